@@ -1,41 +1,53 @@
 #include "CalcInput.h"
 
-#include "FpCheck.h"
+#include "Catalogue.h"
 #include "NumberText.h"
-
-#include <array>
 
 namespace cable {
 namespace {
 
-constexpr std::array<std::string_view, 3> kTerrainTexts = {
-    "открытая местность",
-    "с препятствиями ниже опор",
-    "с препятствиями выше опор",
-};
-
-constexpr std::array<std::string_view, 6> kFamilyDesignations = {
-    "АКСа", "АКСб", "АКМа", "АКМб", "БКМа", "БКМб",
-};
-
-// Band rule: a count in the band above a up to b when a < x <= b; the first band holds
-// everything up to its bound; above the last bound no band holds it and the class is 0.
-template <size_t N> int BandIndex(const std::array<double, N>& upperBounds, double x) {
-    for (size_t i = 0; i < N; ++i) {
-        if (x <= upperBounds[i]) {
-            return static_cast<int>(i);
-        }
+int32_t IntegerOf(const TInputTexts& texts, TRequestField field) {
+    const std::optional<int32_t> value = ParseInteger(texts.Text(field));
+    if (!value) {
+        throw TCalcFault{TFaultKind::fkIntegerText, field, texts.Text(field)};
     }
-    return 0;
+    return *value;
 }
 
-constexpr std::array<double, 5> kFiveClassBounds = {6, 36, 72, 96, 144}; // АКСа, АКСб
-constexpr std::array<double, 4> kFourClassBounds = {32, 72, 96, 144};    // АКМа, АКМб
+double RealOf(const TInputTexts& texts, TRequestField field, std::string_view decimalSeparator) {
+    const std::optional<double> value = ParseReal(texts.Text(field), decimalSeparator);
+    if (!value) {
+        throw TCalcFault{TFaultKind::fkRealText, field, texts.Text(field)};
+    }
+    return *value;
+}
 
 } // namespace
 
+const std::string& TInputTexts::Text(TRequestField field) const {
+    switch (field) {
+    case TRequestField::rfSpan:
+        return Span;
+    case TRequestField::rfSagPercent:
+        return SagPercent;
+    case TRequestField::rfWindRegion:
+        return WindRegion;
+    case TRequestField::rfIceRegion:
+        return IceRegion;
+    case TRequestField::rfFamily:
+        return Family;
+    case TRequestField::rfFiberCount:
+        return FiberCount;
+    case TRequestField::rfTerrain:
+        return Terrain;
+    case TRequestField::rfSuspensionHeight:
+        break;
+    }
+    return SuspensionHeight;
+}
+
 int32_t TerrainTypeOf(std::string_view text) {
-    for (size_t i = 0; i < kTerrainTexts.size(); ++i) {
+    for (size_t i = 0; i < std::size(kTerrainTexts); ++i) {
         if (text == kTerrainTexts[i]) {
             return static_cast<int32_t>(i + 1);
         }
@@ -44,42 +56,29 @@ int32_t TerrainTypeOf(std::string_view text) {
 }
 
 int FamilyCodeOf(std::string_view text) {
-    for (size_t i = 0; i < kFamilyDesignations.size(); ++i) {
-        if (text == kFamilyDesignations[i]) {
-            return static_cast<int>(i);
-        }
-    }
-    return 0;
+    const TCableFamily* family = FindFamilyByDesignation(text);
+    return family != nullptr ? family->FamilyCode : 0;
 }
 
-int FiberClassOf(int familyCode, double fiberCount) {
-    switch (familyCode) {
-    case 0:
-    case 1:
-        return BandIndex(kFiveClassBounds, fiberCount);
-    case 2:
-    case 3:
-        return BandIndex(kFourClassBounds, fiberCount);
-    default: // БКМа, БКМб have no fibre classes
-        return 0;
-    }
-}
-
-TCalcInput ParseCalcInput(const TInputTexts& texts, std::string_view decimalSeparator) {
+TCalcInput ParseCalcInput(const TInputTexts& texts, std::string_view decimalSeparator,
+                          TFpGuard& guard) {
+    using LD = long double;
     TCalcInput in;
-    in.IceRegion = ParseInteger(texts.IceRegion);
-    in.FiberCount = ParseInteger(texts.FiberCount);
-    in.WindRegion = ParseInteger(texts.WindRegion);
-    in.Span = ParseReal(texts.Span, decimalSeparator);
-    in.SagPercent = ParseReal(texts.SagPercent, decimalSeparator);
+    in.IceRegion = IntegerOf(texts, TRequestField::rfIceRegion);
+    in.FiberCount = IntegerOf(texts, TRequestField::rfFiberCount);
+    in.WindRegion = IntegerOf(texts, TRequestField::rfWindRegion);
+    in.Span = RealOf(texts, TRequestField::rfSpan, decimalSeparator);
+    in.SagPercent = RealOf(texts, TRequestField::rfSagPercent, decimalSeparator);
     // InitialSag, m: Span * SagPercent / 100.
-    in.InitialSag = Stored(static_cast<long double>(in.Span) * in.SagPercent / 100);
-    in.SuspensionHeight = ParseReal(texts.SuspensionHeight, decimalSeparator);
+    in.InitialSag =
+        guard.Store(static_cast<LD>(in.Span) * in.SagPercent / 100, TQuantity::qInitialSag);
+    in.SuspensionHeight = RealOf(texts, TRequestField::rfSuspensionHeight, decimalSeparator);
     // ReducedHeight, m: SuspensionHeight - (2/3) * InitialSag, 2/3 at full precision.
-    in.ReducedHeight = Stored(in.SuspensionHeight - 2.0L / 3.0L * in.InitialSag);
+    in.ReducedHeight = guard.Store(in.SuspensionHeight - 2.0L / 3.0L * in.InitialSag,
+                                   TQuantity::qReducedHeight);
     in.TerrainType = TerrainTypeOf(texts.Terrain);
     in.FamilyCode = FamilyCodeOf(texts.Family);
-    in.FiberClass = FiberClassOf(static_cast<int>(in.FamilyCode), in.FiberCount);
+    in.FiberClass = FiberClassOf(*FindFamily(in.FamilyCode), in.FiberCount);
     return in;
 }
 

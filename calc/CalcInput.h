@@ -1,10 +1,14 @@
 #pragma once
 
+#include "FpGuard.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace cable {
+
+struct TCableFamily;
 
 // The eight input texts of a request, as typed or picked.
 struct TInputTexts {
@@ -16,6 +20,8 @@ struct TInputTexts {
     std::string FiberCount = "16"; // fibres
     std::string Terrain = "открытая местность";
     std::string SuspensionHeight = "15"; // m
+
+    const std::string& Text(TRequestField field) const;
 };
 
 // The parsed request. Every field starts at 0; a field no rule sets keeps 0.
@@ -29,23 +35,27 @@ struct TCalcInput {
     double SuspensionHeight = 0; // m
     double ReducedHeight = 0;    // m, selects the height coefficients
     int32_t TerrainType = 0;     // 0..3
-    double FamilyCode = 0;       // whole number 0..5
-    double FiberClass = 0;       // whole number 0..4
+    int FamilyCode = 0;          // 0..5
+    int FiberClass = 0;          // 0..4
 };
 
 // Converts and derives in this order: IceRegion, FiberCount, WindRegion, Span, SagPercent,
 // InitialSag, SuspensionHeight, ReducedHeight, TerrainType, FamilyCode, FiberClass.
-// Raises the conversion error of the first text that does not convert, or a floating-point fault.
-TCalcInput ParseCalcInput(const TInputTexts& texts, std::string_view decimalSeparator);
+// Throws TCalcFault for the first text that does not convert, or a floating-point fault.
+TCalcInput ParseCalcInput(const TInputTexts& texts, std::string_view decimalSeparator,
+                          TFpGuard& guard);
 
-// Terrain text -> code: the three item texts give 1..3 (whole text, case-sensitive), any other 0.
+// The three terrain texts of the window's list, in the order of their codes 1..3.
+inline constexpr std::string_view kTerrainTexts[] = {
+    "открытая местность",
+    "с препятствиями ниже опор",
+    "с препятствиями выше опор",
+};
+
+// Terrain text -> code: the three texts give 1..3 (whole text, case-sensitive), any other 0.
 int32_t TerrainTypeOf(std::string_view text);
 
-// Family designation -> code: "АКСа" 0, "АКСб" 1, "АКМа" 2, "АКМб" 3, "БКМа" 4, "БКМб" 5,
-// compared like the terrain; any other text gives 0, so "АКСа" is calculated.
+// Family designation -> code by the catalogue; any other text gives 0, so "АКСа" is calculated.
 int FamilyCodeOf(std::string_view text);
-
-// The fibre class by the family's scheme; a count above the last band gives 0.
-int FiberClassOf(int familyCode, double fiberCount);
 
 } // namespace cable

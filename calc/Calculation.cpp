@@ -1,25 +1,50 @@
 #include "Calculation.h"
 
 #include "Catalogue.h"
-#include "FpCheck.h"
-#include "SiteClimate.h"
-
-#include <stdexcept>
-#include <string>
+#include "FpGuard.h"
 
 namespace cable {
 
-TCalcResult RunCalculation(const TInputTexts& texts, std::string_view decimalSeparator,
-                           TResultSink& sink, std::vector<TWalkStep>* trace) {
-    ClearFpFlags();
-    const TCalcInput input = ParseCalcInput(texts, decimalSeparator);
-    const TSiteClimate site = ComputeSiteClimate(input);
-    // FamilyCode is always one of the six codes: an unknown designation gives 0.
-    const TCableFamily* family = FindFamily(static_cast<int>(input.FamilyCode));
-    if (family == nullptr) {
-        throw std::logic_error("no catalogue for family code " + std::to_string(input.FamilyCode));
+const TCandidateEvaluation* TCalculation::VerdictCandidate() const {
+    const auto candidates = Walk.Candidates();
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+        if (it->Decided()) {
+            return &*it;
+        }
     }
-    return RunWalk(input, site, *family, sink, decimalSeparator, trace);
+    return nullptr;
+}
+
+namespace {
+
+TCalculation Calculate(const TInputTexts& texts, std::string_view decimalSeparator, bool walk) {
+    TCalculation calculation;
+    TFpGuard guard;
+    try {
+        calculation.Input = ParseCalcInput(texts, decimalSeparator, guard);
+        calculation.Site = ComputeSiteClimate(calculation.Input);
+        calculation.Family = FindFamily(calculation.Input.FamilyCode);
+        if (walk) {
+            RunWalk(guard, calculation.Input, calculation.Site, *calculation.Family,
+                    calculation.Walk);
+        }
+    } catch (TCalcFault& fault) {
+        if (calculation.Walk.ExaminedCount > 0) {
+            fault.Row = calculation.Walk.Candidates().back().Row;
+        }
+        calculation.Fault = std::move(fault);
+    }
+    return calculation;
+}
+
+} // namespace
+
+TCalculation RunCalculation(const TInputTexts& texts, std::string_view decimalSeparator) {
+    return Calculate(texts, decimalSeparator, true);
+}
+
+TCalculation ParseRequest(const TInputTexts& texts, std::string_view decimalSeparator) {
+    return Calculate(texts, decimalSeparator, false);
 }
 
 } // namespace cable

@@ -1,18 +1,35 @@
 #pragma once
 
+#include "CalcFault.h"
 #include "CalcInput.h"
 #include "CandidateWalk.h"
-#include "ResultSink.h"
+#include "SiteClimate.h"
 
 #include <string_view>
-#include <vector>
 
 namespace cable {
 
+// Everything one calculation found, numbers only: the request, the site, the family, every
+// candidate the walk examined with what it reached, the verdict, and where a fault stopped it.
+struct TCalculation {
+    TCalcInput Input;
+    TSiteClimate Site;
+    const TCableFamily* Family = nullptr; // nullptr when the request did not convert
+    TWalk Walk;
+    TCalcFault Fault; // Kind fkNone when the walk reached its verdict
+
+    bool Ok() const { return Fault.Kind == TFaultKind::fkNone; }
+    // The last candidate that reached its decision: its Verdict is the calculation's, or after a
+    // fault at a later candidate the one the calculation had reached. nullptr when none did.
+    const TCandidateEvaluation* VerdictCandidate() const;
+};
+
 // One whole calculation from the eight input texts to the verdict: parse, site climate, the
-// family's table, the walk. Results go to sink as they are computed; a conversion error or a
-// floating-point fault is raised as TCalcError, leaving the fields written before it.
-TCalcResult RunCalculation(const TInputTexts& texts, std::string_view decimalSeparator,
-                           TResultSink& sink, std::vector<TWalkStep>* trace = nullptr);
+// family's table, the walk, inside its own floating-point guard. Never throws for a conversion or
+// an arithmetic fault: the record says where it stopped.
+TCalculation RunCalculation(const TInputTexts& texts, std::string_view decimalSeparator);
+
+// The first half of a calculation: the request, the site and the family, without the walk.
+TCalculation ParseRequest(const TInputTexts& texts, std::string_view decimalSeparator);
 
 } // namespace cable

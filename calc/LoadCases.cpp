@@ -1,9 +1,5 @@
 #include "LoadCases.h"
 
-#include "FpCheck.h"
-#include "NumberText.h"
-#include "SagSolver.h"
-
 #include <cmath>
 
 namespace cable {
@@ -12,29 +8,32 @@ namespace {
 using LD = long double;
 
 // Design ice wall b, mm: Ki * Kd * IceWall.
-double DesignIceWall(const TSiteClimate& site) {
-    return Stored(static_cast<LD>(site.Ki) * site.Kd * site.IceWall);
+double DesignIceWall(TFpGuard& guard, const TSiteClimate& site) {
+    return guard.Store(static_cast<LD>(site.Ki) * site.Kd * site.IceWall,
+                       TQuantity::qDesignIceWall);
 }
 
 // Wind load on a diameter d (m), N/m: AlphaW * Kl * Kw * Cx * WIce * d (PUE-7 2.5.52).
-double WindLoad(const TSiteClimate& site, double diameter) {
-    return Stored(static_cast<LD>(site.AlphaW) * site.Kl * site.Kw * site.Cx * site.WIce *
-                  diameter);
+double WindLoad(TFpGuard& guard, const TSiteClimate& site, double diameter) {
+    return guard.Store(static_cast<LD>(site.AlphaW) * site.Kl * site.Kw * site.Cx * site.WIce *
+                           diameter,
+                       TQuantity::qWindLoad);
 }
 
 } // namespace
 
-TCaseLoad ComputeCaseLoad(const TLoadCase& loadCase, const TSiteClimate& site,
+TCaseLoad ComputeCaseLoad(TFpGuard& guard, const TLoadCase& loadCase, const TSiteClimate& site,
                           const TCableCandidate& cable, double unitWeight) {
-    const double b = DesignIceWall(site);
+    const double b = DesignIceWall(guard, site);
     TCaseLoad load;
     load.Vertical = unitWeight;
     if (loadCase.WithIce) {
         // IceWeight, N/m: a sleeve of wall b mm and density 0.9 g/cm³,
         // 3.14 * b * (b + OuterDiameter) * 0.9 * 9.8 * 0.001.
         const double iceWeight =
-            Stored(3.14L * b * (static_cast<LD>(b) + cable.OuterDiameter) * 0.9L * 9.8L * 0.001L);
-        load.Vertical = Stored(static_cast<LD>(unitWeight) + iceWeight);
+            guard.Store(3.14L * b * (static_cast<LD>(b) + cable.OuterDiameter) * 0.9L * 9.8L * 0.001L,
+                        TQuantity::qIceWeight);
+        load.Vertical = guard.Store(static_cast<LD>(unitWeight) + iceWeight, TQuantity::qVerticalLoad);
     }
     switch (loadCase.WindArea) {
     case TWindArea::waNone:
@@ -42,61 +41,47 @@ TCaseLoad ComputeCaseLoad(const TLoadCase& loadCase, const TSiteClimate& site,
         break;
     case TWindArea::waIced: {
         // IcedDiameter, m: (2 * b + OuterDiameter) * 0.001.
-        const double icedDiameter = Stored((2 * static_cast<LD>(b) + cable.OuterDiameter) * 0.001L);
-        load.Horizontal = WindLoad(site, icedDiameter);
+        const double icedDiameter = guard.Store((2 * static_cast<LD>(b) + cable.OuterDiameter) * 0.001L,
+                                                TQuantity::qIcedDiameter);
+        load.Horizontal = WindLoad(guard, site, icedDiameter);
         break;
     }
     case TWindArea::waBare:
-        load.Horizontal = WindLoad(site, Stored(cable.OuterDiameter * 0.001L));
+        load.Horizontal = WindLoad(
+            guard, site, guard.Store(cable.OuterDiameter * 0.001L, TQuantity::qBareDiameter));
         break;
     }
     // LoadPerMetre P, N/m: resultant of the vertical and the horizontal load.
-    load.LoadPerMetre = Stored(std::sqrt(static_cast<LD>(load.Vertical) * load.Vertical +
-                                         static_cast<LD>(load.Horizontal) * load.Horizontal));
+    load.LoadPerMetre = guard.Store(std::sqrt(static_cast<LD>(load.Vertical) * load.Vertical +
+                                              static_cast<LD>(load.Horizontal) * load.Horizontal),
+                                    TQuantity::qLoadPerMetre);
     return load;
 }
 
-double LongTermLoad(const TCableCandidate& cable) {
-    return Stored(cable.PermissibleLoad - 0.0016L * cable.Modulus * cable.StrengthArea);
+double LongTermLoad(TFpGuard& guard, const TCableCandidate& cable) {
+    return guard.Store(cable.PermissibleLoad - 0.0016L * cable.Modulus * cable.StrengthArea,
+                       TQuantity::qLongTermLoad);
 }
 
-std::string FormatResult(double x, std::string_view decimalSeparator) {
-    // Truncated, not rounded: 2.2756 shows 2.27, -1.237 shows -1.23. x * 100 is exact in long
-    // double (53 + 7 significant bits), so hundredths is the exact integer count of hundredths.
-    const LD hundredths = std::trunc(static_cast<LD>(x) * 100);
-    if (std::fabs(hundredths) < 1e15L) {
-        // At most 15 digits: the general format of hundredths / 100 shows exactly these digits
-        // (the quotient's rounding error is far below half a unit of the 15th digit), so they are
-        // written straight from the integer.
-        return FormatHundredths(static_cast<int64_t>(hundredths), decimalSeparator);
-    }
-    return FormatGeneral(hundredths / 100, decimalSeparator);
-}
-
-TCalcResult EvaluateCandidate(const TCalcInput& input, const TSiteClimate& site,
-                              const TCableCandidate& cable, TResultSink& sink,
-                              std::string_view decimalSeparator) {
-    TCalcResult result;
-    result.RatedLoad = cable.RatedLoad;
-    // Every case starts from the same +20 °C state, never from the case before it.
-    const TInitialState initial = ComputeInitialState(input.Span, input.InitialSag, cable.Mass,
-                                                      cable.Modulus, cable.StrengthArea);
-    for (size_t i = 0; i < kLoadCases.size(); ++i) {
-        const TLoadCase& loadCase = kLoadCases[i];
-        const TCaseLoad load = ComputeCaseLoad(loadCase, site, cable, initial.UnitWeight);
+void EvaluateCandidate(TFpGuard& guard, double span, double initialSag, const TSiteClimate& site,
+                       const TCableCandidate& cable, TCandidateResults& results) {
+    results.Initial = ComputeInitialState(guard, span, initialSag, cable.Mass, cable.Modulus,
+                                          cable.StrengthArea);
+    for (const TLoadCase& loadCase : kLoadCases) {
+        TCaseResult& result = results.Cases[static_cast<size_t>(results.CasesSolved)];
+        result.Load = ComputeCaseLoad(guard, loadCase, site, cable, results.Initial.UnitWeight);
         const TSagResult solved =
-            SolveSag(input.Span, initial.UnstressedLength, cable.Alpha, cable.Modulus,
-                     cable.StrengthArea, loadCase.Temperature, load.LoadPerMetre);
-        result.Sag[i] = solved.Sag;
-        result.Tension[i] = solved.Tension;
-        sink.Write(loadCase.SagField, FormatResult(solved.Sag, decimalSeparator));
-        sink.Write(loadCase.TensionField, FormatResult(solved.Tension, decimalSeparator));
+            SolveSag(guard, span, results.Initial.UnstressedLength, cable.Alpha, cable.Modulus,
+                     cable.StrengthArea, loadCase.Temperature, result.Load.LoadPerMetre);
+        result.Sag = solved.Sag;
+        result.Tension = solved.Tension;
+        result.Branch = solved.Branch;
+        ++results.CasesSolved;
         if (loadCase.Kind == TLoadCaseKind::lcPlus5) {
-            result.LongTermLoad = LongTermLoad(cable);
-            sink.Write(TOutputField::ofEdit17, FormatResult(result.LongTermLoad, decimalSeparator));
+            results.LongTermLoad = LongTermLoad(guard, cable);
+            results.LongTermLoadKnown = true;
         }
     }
-    return result;
 }
 
 } // namespace cable

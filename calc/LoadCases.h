@@ -1,13 +1,11 @@
 #pragma once
 
 #include "CableFamily.h"
-#include "CalcInput.h"
-#include "ResultSink.h"
+#include "FpGuard.h"
+#include "SagSolver.h"
 #include "SiteClimate.h"
 
 #include <array>
-#include <string>
-#include <string_view>
 
 namespace cable {
 
@@ -25,37 +23,19 @@ struct TLoadCase {
     double Temperature; // °C
     bool WithIce;       // the vertical load includes the ice sleeve
     TWindArea WindArea;
-    TOutputField SagField;
-    TOutputField TensionField;
-    const char* Heading; // the window's heading of the case
 };
 
 inline constexpr int kLoadCaseCount = 6;
 
 // The six cases in the order they are evaluated and published.
 inline constexpr std::array<TLoadCase, kLoadCaseCount> kLoadCases = {{
-    {TLoadCaseKind::lcWindIce, -5, true, TWindArea::waIced, TOutputField::ofEdit4,
-     TOutputField::ofEdit6, "Режим: максимальный ветер и максимальный гололед"},
-    {TLoadCaseKind::lcPlus5, 5, false, TWindArea::waNone, TOutputField::ofEdit16,
-     TOutputField::ofEdit15, "Температура плюс 5 без ветра и гололеда"},
-    {TLoadCaseKind::lcPlus50, 50, false, TWindArea::waNone, TOutputField::ofEdit5,
-     TOutputField::ofEdit8, "Максимальная температура: плюс 50 С"},
-    {TLoadCaseKind::lcMinus50, -50, false, TWindArea::waNone, TOutputField::ofEdit9,
-     TOutputField::ofEdit10, "Минимальная температура: минус 50 С"},
-    {TLoadCaseKind::lcIceNoWind, -5, true, TWindArea::waNone, TOutputField::ofEdit11,
-     TOutputField::ofEdit12, "Максимальный гололед без ветра"},
-    {TLoadCaseKind::lcWindNoIce, -5, false, TWindArea::waBare, TOutputField::ofEdit13,
-     TOutputField::ofEdit14, "Максимальный ветер без гололеда"},
+    {TLoadCaseKind::lcWindIce, -5, true, TWindArea::waIced},
+    {TLoadCaseKind::lcPlus5, 5, false, TWindArea::waNone},
+    {TLoadCaseKind::lcPlus50, 50, false, TWindArea::waNone},
+    {TLoadCaseKind::lcMinus50, -50, false, TWindArea::waNone},
+    {TLoadCaseKind::lcIceNoWind, -5, true, TWindArea::waNone},
+    {TLoadCaseKind::lcWindNoIce, -5, false, TWindArea::waBare},
 }};
-
-// What one candidate's evaluation publishes.
-struct TCalcResult {
-    std::array<double, kLoadCaseCount> Sag{};     // m, in case order
-    std::array<double, kLoadCaseCount> Tension{}; // kN, in case order
-    double LongTermLoad = 0;                      // kN
-    double RatedLoad = 0;                         // kN
-    std::string Verdict;                          // set by the walk
-};
 
 // Loads per metre of one case on one candidate, N/m.
 struct TCaseLoad {
@@ -63,21 +43,38 @@ struct TCaseLoad {
     double Horizontal = 0;   // H: wind load
     double LoadPerMetre = 0; // P = sqrt(V² + H²)
 };
-TCaseLoad ComputeCaseLoad(const TLoadCase& loadCase, const TSiteClimate& site,
+
+// One case of one candidate: its loads and the state-change equation's answer.
+struct TCaseResult {
+    TCaseLoad Load;
+    double Sag = 0;     // m
+    double Tension = 0; // kN, horizontal
+    TSolverBranch Branch = TSolverBranch::sbCardano;
+};
+
+TCaseLoad ComputeCaseLoad(TFpGuard& guard, const TLoadCase& loadCase, const TSiteClimate& site,
                           const TCableCandidate& cable, double unitWeight);
 
 // LongTermLoad, kN: PermissibleLoad - 0.0016 * Modulus * StrengthArea, the permissible load less
 // the force that stretches the strength member by 0.16 %.
-double LongTermLoad(const TCableCandidate& cable);
+double LongTermLoad(TFpGuard& guard, const TCableCandidate& cable);
 
-// The text shown for a result: truncated toward zero to two decimals, then the general format.
-std::string FormatResult(double x, std::string_view decimalSeparator);
+// What the evaluation of one candidate reached. The cases are solved in the order of kLoadCases,
+// the long-term load right after lcPlus5; a fault leaves the ones before it.
+struct TCandidateResults {
+    TInitialState Initial;
+    std::array<TCaseResult, kLoadCaseCount> Cases{};
+    int CasesSolved = 0; // the first CasesSolved cases hold their results
+    double LongTermLoad = 0;
+    bool LongTermLoadKnown = false;
 
-// Evaluates the six cases and the long-term load of one candidate, writing the thirteen fields as
-// it goes: Edit4, Edit6, Edit16, Edit15, Edit17, Edit5, Edit8, Edit9, Edit10, Edit11, Edit12,
-// Edit13, Edit14. The result's Verdict is left empty.
-TCalcResult EvaluateCandidate(const TCalcInput& input, const TSiteClimate& site,
-                              const TCableCandidate& cable, TResultSink& sink,
-                              std::string_view decimalSeparator);
+    const TCaseResult& Case(TLoadCaseKind kind) const { return Cases[static_cast<size_t>(kind)]; }
+};
+
+// Evaluates the six cases and the long-term load of one candidate into results, as far as it gets:
+// every case starts from the same +20 °C state, never from the case before it. Throws TCalcFault
+// on a floating-point fault.
+void EvaluateCandidate(TFpGuard& guard, double span, double initialSag, const TSiteClimate& site,
+                       const TCableCandidate& cable, TCandidateResults& results);
 
 } // namespace cable

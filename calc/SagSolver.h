@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FpGuard.h"
+
 // The cable's state-change equation: a parabola between supports at equal height, l apart,
 // whose unstressed length is fixed by the sag f0 at +20 °C under its own weight.
 namespace cable {
@@ -24,12 +26,12 @@ struct TSagResult {
 };
 
 // span l (m), initialSag f0 (m), mass (kg/km), modulus (kN/mm²), strengthArea (mm²).
-TInitialState ComputeInitialState(double span, double initialSag, double mass, double modulus,
-                                  double strengthArea);
+TInitialState ComputeInitialState(TFpGuard& guard, double span, double initialSag, double mass,
+                                  double modulus, double strengthArea);
 
 // Sag and tension of one load case: temperature t (°C), resultant load per metre P (N/m),
-// from the unstressed length L0 (m). Closed form; raises TCalcError on a floating-point fault.
-TSagResult SolveSag(double span, double unstressedLength, double alpha, double modulus,
-                    double strengthArea, double temperature, double loadPerMetre);
+// from the unstressed length L0 (m). Closed form; throws TCalcFault on a floating-point fault.
+TSagResult SolveSag(TFpGuard& guard, double span, double unstressedLength, double alpha,
+                    double modulus, double strengthArea, double temperature, double loadPerMetre);
 
 } // namespace cable

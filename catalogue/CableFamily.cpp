@@ -1,5 +1,6 @@
 #include "CableFamily.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace cable {
@@ -25,10 +26,21 @@ void CheckRowCount(size_t rows, size_t levels, int fiberClassCount, const char* 
     }
 }
 
+void CheckFiberClassBounds(std::span<const double> bounds, int fiberClassCount,
+                           const char* designation) {
+    const size_t expected = fiberClassCount > 1 ? static_cast<size_t>(fiberClassCount) : 0;
+    if (bounds.size() != expected || !std::is_sorted(bounds.begin(), bounds.end())) {
+        throw std::logic_error(std::string("fibre classes of ") + designation +
+                               " do not match its FiberClassCount");
+    }
+}
+
 // The family's attributes and an empty row for each level and fibre class.
 TCableFamily EmptyFamily(int code, const char* designation, size_t levels, int fiberClassCount,
-                         TSectionKind kind, double tensionFactor, size_t rows) {
+                         std::span<const double> fiberClassBounds, TSectionKind kind,
+                         double tensionFactor, size_t rows) {
     CheckRowCount(rows, levels, fiberClassCount, designation);
+    CheckFiberClassBounds(fiberClassBounds, fiberClassCount, designation);
     TCableFamily family;
     family.FamilyCode = code;
     family.Designation = designation;
@@ -36,6 +48,7 @@ TCableFamily EmptyFamily(int code, const char* designation, size_t levels, int f
     family.FiberClassCount = fiberClassCount;
     family.SectionKind = kind;
     family.TensionFactor = tensionFactor;
+    family.FiberClassBounds.assign(fiberClassBounds.begin(), fiberClassBounds.end());
     family.Candidates.resize(rows);
     return family;
 }
@@ -50,7 +63,7 @@ TCableFamily BuildLayeredFamily(const TLayeredFamilyData& data) {
     }
     TCableFamily family =
         EmptyFamily(data.FamilyCode, data.Designation, data.Levels.size(), data.FiberClassCount,
-                    TSectionKind::skLayered, data.TensionFactor, data.Rows.size());
+                    data.FiberClassBounds, TSectionKind::skLayered, data.TensionFactor, data.Rows.size());
 
     // Given columns first.
     for (size_t i = 0; i < data.Rows.size(); ++i) {
@@ -81,7 +94,7 @@ TCableFamily BuildLayeredFamily(const TLayeredFamilyData& data) {
 TCableFamily BuildSolidFamily(const TSolidFamilyData& data) {
     TCableFamily family =
         EmptyFamily(data.FamilyCode, data.Designation, data.RatedLoads.size(), data.FiberClassCount,
-                    TSectionKind::skSolid, data.TensionFactor, data.Rows.size());
+                    data.FiberClassBounds, TSectionKind::skSolid, data.TensionFactor, data.Rows.size());
 
     for (size_t i = 0; i < data.Rows.size(); ++i) {
         const TSolidRow& given = data.Rows[i];

@@ -34,6 +34,9 @@ struct TCableFamily {
     int FiberClassCount = 0;
     TSectionKind SectionKind = TSectionKind::skLayered;
     double TensionFactor = 0;
+    // Upper bounds of the fibre classes, fibres: class c holds the counts above bound c - 1 up to
+    // bound c, class 0 every count up to bound 0. Empty for a family without fibre classes.
+    std::vector<double> FiberClassBounds;
     std::vector<TCableCandidate> Candidates;
 
     const TCableCandidate& Candidate(int level, int fiberClass) const {
@@ -62,6 +65,7 @@ struct TLayeredFamilyData {
     double Modulus;       // kN/mm², every row
     double Alpha;         // 1/°C, every row
     double TensionFactor; // on the wind-and-ice tension in the walk's criterion
+    std::span<const double> FiberClassBounds; // fibres, one per class; empty without classes
     std::span<const TLayeredLevel> Levels;
     std::span<const double>
         CoreDiameters;               // mm, by fibre class; one value for a family without classes
@@ -81,7 +85,8 @@ struct TSolidFamilyData {
     const char* Designation;
     int FiberClassCount;
     double TensionFactor;
-    std::span<const double> RatedLoads; // kN, by level
+    std::span<const double> FiberClassBounds; // fibres, one per class; empty without classes
+    std::span<const double> RatedLoads;       // kN, by level
     std::span<const TSolidRow> Rows;    // level-major, class-minor
 };
 

@@ -1,7 +1,9 @@
 #include "CsvBatch.h"
 
 #include "Csv.h"
+#include "Messages.h"
 #include "Request.h"
+#include "ShownTexts.h"
 
 #include <array>
 #include <optional>
@@ -29,23 +31,23 @@ constexpr std::array<TInputColumn, 8> kInputColumns = {{
 // Result columns in output order, with the field each one shows.
 struct TResultColumn {
     const char* Name;
-    TOutputField Field;
+    TShownField Field;
 };
-constexpr std::array<TResultColumn, 14> kResultColumns = {{
-    {"sag_wind_ice", TOutputField::ofEdit4},
-    {"tension_wind_ice", TOutputField::ofEdit6},
-    {"sag_plus5", TOutputField::ofEdit16},
-    {"tension_plus5", TOutputField::ofEdit15},
-    {"long_term_load", TOutputField::ofEdit17},
-    {"sag_plus50", TOutputField::ofEdit5},
-    {"tension_plus50", TOutputField::ofEdit8},
-    {"sag_minus50", TOutputField::ofEdit9},
-    {"tension_minus50", TOutputField::ofEdit10},
-    {"sag_ice", TOutputField::ofEdit11},
-    {"tension_ice", TOutputField::ofEdit12},
-    {"sag_wind", TOutputField::ofEdit13},
-    {"tension_wind", TOutputField::ofEdit14},
-    {"verdict", TOutputField::ofLabel11},
+constexpr std::array<TResultColumn, kShownFieldCount> kResultColumns = {{
+    {"sag_wind_ice", TShownField::sfSagWindIce},
+    {"tension_wind_ice", TShownField::sfTensionWindIce},
+    {"sag_plus5", TShownField::sfSagPlus5},
+    {"tension_plus5", TShownField::sfTensionPlus5},
+    {"long_term_load", TShownField::sfLongTermLoad},
+    {"sag_plus50", TShownField::sfSagPlus50},
+    {"tension_plus50", TShownField::sfTensionPlus50},
+    {"sag_minus50", TShownField::sfSagMinus50},
+    {"tension_minus50", TShownField::sfTensionMinus50},
+    {"sag_ice", TShownField::sfSagIceNoWind},
+    {"tension_ice", TShownField::sfTensionIceNoWind},
+    {"sag_wind", TShownField::sfSagWindNoIce},
+    {"tension_wind", TShownField::sfTensionWindNoIce},
+    {"verdict", TShownField::sfVerdict},
 }};
 
 class TUsageError : public std::runtime_error {
@@ -85,19 +87,22 @@ public:
             texts.*kInputColumns[c].Text = at < record.size() ? record[at] : std::string();
             fields.push_back(texts.*kInputColumns[c].Text);
         }
-        const TRequestOutcome outcome = RunRequest(texts, ".");
+        const TCalculation calculation = RunCalculation(texts, ".");
+        // A fresh row: a field the calculation did not reach stays empty.
+        const TShownTexts shown = ShownTexts(calculation, ".");
         for (const TResultColumn& c : kResultColumns) {
-            fields.push_back(outcome.Fields.Text(c.Field));
+            fields.push_back(shown.Text(c.Field));
         }
-        const std::string rows = RowsExamined(outcome.Trace);
-        fields.push_back(outcome.Error);
+        const std::string error = FaultMessage(calculation.Fault);
+        const std::string rows = RowsExamined(calculation);
+        fields.push_back(error);
         fields.push_back(rows);
         AppendCsvRecord(buffer_, fields);
-        if (!outcome.Ok()) {
+        if (!calculation.Ok()) {
             anyFailed_ = true;
         }
         if (trace_) {
-            AppendTrace(traceBuffer_, outcome.Trace, std::to_string(requestNumber_));
+            AppendTrace(traceBuffer_, calculation, std::to_string(requestNumber_));
         }
         if (buffer_.size() > (1 << 16)) {
             Flush();

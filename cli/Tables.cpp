@@ -1,8 +1,8 @@
 #include "Tables.h"
 
 #include "Csv.h"
-#include "LoadCases.h"
-#include "NumberText.h"
+#include "HtmlReport.h"
+#include "NumberFormat.h"
 
 namespace cable::cli {
 namespace {
@@ -45,15 +45,6 @@ std::string FormatColumns(const std::vector<std::vector<std::string>>& rows) {
         out += '\n';
     }
     return out;
-}
-
-std::vector<std::vector<std::string>> StringingRows(const std::vector<TStringingPoint>& points) {
-    std::vector<std::vector<std::string>> rows;
-    for (const TStringingPoint& p : points) {
-        rows.push_back({FormatGeneral(p.Temperature, "."), FormatResult(p.Sag, "."),
-                        FormatResult(p.Tension, ".")});
-    }
-    return rows;
 }
 
 std::string StringingTableText(const TStringing& stringing, std::string_view designation) {

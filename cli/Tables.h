@@ -12,8 +12,7 @@ namespace cable::cli {
 // Columns padded to the widest text, counted in characters (the headings are Cyrillic UTF-8).
 std::string FormatColumns(const std::vector<std::vector<std::string>>& rows);
 
-// Stringing table: temperature, sag and tension as the window would show them (FormatResult).
-std::vector<std::vector<std::string>> StringingRows(const std::vector<TStringingPoint>& points);
+// Stringing table: temperature, sag and tension as the window would show them.
 inline constexpr const char* kStringingCsvHeader = "temperature,sag,tension";
 std::string StringingTableText(const TStringing& stringing, std::string_view designation);
 std::string StringingCsv(const TStringing& stringing);

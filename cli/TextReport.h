@@ -1,13 +1,13 @@
 #pragma once
 
-#include "FieldTexts.h"
+#include "ShownTexts.h"
 
 #include <string>
 
 namespace cable::cli {
 
 // The results under the window's captions, grouped by page and load case, then the verdict.
-// Fields that were not written (a fault stopped the calculation first) are left out.
-std::string FormatTextReport(const TFieldTexts& fields);
+// Fields the calculation did not reach (a fault stopped it first) are left out.
+std::string FormatTextReport(const TShownTexts& shown);
 
 } // namespace cable::cli

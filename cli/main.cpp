@@ -1,11 +1,13 @@
 // cable-calc: the calculation of the cable selector from the command line.
-#include "CalcError.h"
 #include "CalcInput.h"
+#include "Calculation.h"
 #include "Catalogue.h"
 #include "CsvBatch.h"
 #include "HtmlReport.h"
+#include "Messages.h"
 #include "NumberText.h"
 #include "Request.h"
+#include "ShownTexts.h"
 #include "SpanLimits.h"
 #include "Stringing.h"
 #include "Tables.h"
@@ -22,15 +24,26 @@ namespace {
 using namespace cable;
 using namespace cable::cli;
 
+// "cable family: АКСа АКСб АКМа АКМб БКМа БКМб", from the catalogue.
+std::string FamilyHelp() {
+    std::string help = "cable family:";
+    for (const TCableFamily* family : Families()) {
+        help += ' ';
+        help += family->Designation;
+    }
+    return help;
+}
+
 // The eight request options, each a text read exactly as the window's field.
 void AddRequestOptions(CLI::App& app, TInputTexts& texts,
                        std::vector<CLI::Option*>* added = nullptr) {
+    const std::string familyHelp = FamilyHelp();
     const std::initializer_list<std::tuple<const char*, std::string*, const char*>> options = {
         {"--span", &texts.Span, "span between supports, m"},
         {"--sag", &texts.SagPercent, "sag at +20 °C, % of the span"},
         {"--wind", &texts.WindRegion, "wind region, 1..7"},
         {"--ice", &texts.IceRegion, "ice region, 1..7"},
-        {"--family", &texts.Family, "cable family: АКСа АКСб АКМа АКМб БКМа БКМб"},
+        {"--family", &texts.Family, familyHelp.c_str()},
         {"--fibres", &texts.FiberCount, "number of fibres"},
         {"--terrain", &texts.Terrain,
          "terrain: \"открытая местность\", \"с препятствиями ниже опор\", "
@@ -52,11 +65,11 @@ public:
 
 // A number option of the tool itself, read with '.' whatever the locale.
 double NumberOption(const std::string& text, const char* name) {
-    try {
-        return ParseReal(text, ".");
-    } catch (const TCalcError&) {
+    const std::optional<double> value = ParseReal(text, ".");
+    if (!value) {
         throw TUsageError(std::string(name) + " takes a number, not '" + text + "'");
     }
+    return *value;
 }
 
 int CalcFailure(const std::string& message) {
@@ -64,16 +77,20 @@ int CalcFailure(const std::string& message) {
     return kExitCalcError;
 }
 
+int CalcFailure(const TCalcFault& fault) {
+    return CalcFailure(FaultMessage(fault));
+}
+
 int RunSingle(const TInputTexts& texts, bool trace) {
-    const TRequestOutcome outcome = RunRequest(texts, ".");
-    std::cout << FormatTextReport(outcome.Fields);
+    const TCalculation calculation = RunCalculation(texts, ".");
+    std::cout << FormatTextReport(ShownTexts(calculation, "."));
     if (trace) {
         std::string table = TraceHeader("");
-        AppendTrace(table, outcome.Trace, "");
+        AppendTrace(table, calculation, "");
         std::cout << '\n' << table;
     }
     std::cout.flush();
-    return outcome.Ok() ? kExitVerdict : CalcFailure(outcome.Error);
+    return calculation.Ok() ? kExitVerdict : CalcFailure(calculation.Fault);
 }
 
 int RunBatch(const std::string& path, bool trace) {
@@ -117,41 +134,50 @@ int RunStringingCommand(const TStringingOptions& o) {
     if ((to - from) / step > 10000) {
         throw TUsageError("more than 10000 temperatures: take a larger --step");
     }
-    try {
-        const TStringing stringing =
-            RunStringing(o.texts, ".", o.row, TemperatureSteps(from, to, step));
-        std::cout << (o.csv ? StringingCsv(stringing)
-                            : StringingTableText(stringing, family.Designation));
-        return kExitVerdict;
-    } catch (const TCalcError& e) {
-        if (e.Kind() == TCalcErrorKind::ekNoCable) {
-            return CalcFailure(std::string(e.what()) + "\nNo cable of the family fits: give a "
-                                                       "catalogue row with --row to tabulate it.");
-        }
-        return CalcFailure(e.what());
+    // With a row given, the walk is not run: its table is wanted whatever the walk would choose.
+    const TCalculation calculation =
+        o.row ? ParseRequest(o.texts, ".") : RunCalculation(o.texts, ".");
+    if (!calculation.Ok()) {
+        return CalcFailure(calculation.Fault);
     }
+    int row = 0;
+    if (o.row) {
+        row = *o.row;
+    } else {
+        const TCandidateEvaluation& verdict = *calculation.VerdictCandidate();
+        if (verdict.Verdict == TVerdictKind::vkGiveUp) {
+            return CalcFailure(std::string(kGiveUpVerdict) +
+                               "\nNo cable of the family fits: give a catalogue row with --row to "
+                               "tabulate it.");
+        }
+        row = verdict.Row;
+    }
+    const TStringing stringing =
+        ComputeStringing(calculation.Input, row, family.Candidates.at(static_cast<size_t>(row)),
+                         TemperatureSteps(from, to, step));
+    if (!stringing.Ok()) {
+        return CalcFailure(stringing.Fault);
+    }
+    std::cout << (o.csv ? StringingCsv(stringing)
+                        : StringingTableText(stringing, family.Designation));
+    return kExitVerdict;
 }
 
 int RunSpansCommand(const TInputTexts& texts, bool csv) {
     constexpr int kMaxSpan = 1000;
-    try {
-        const TSpanScan scan = ScanSpanLimits(texts, ".", kMaxSpan);
-        const TCalcInput input = ParseCalcInput(texts, ".");
-        std::cout << (csv ? SpanCsv(scan)
-                          : SpanTableText(scan, RequestFamily(texts).Designation,
-                                          static_cast<int>(input.FiberClass), kMaxSpan));
-        return kExitVerdict;
-    } catch (const TCalcError& e) {
-        return CalcFailure(e.what());
+    const TSpanScan scan = ScanSpanLimits(texts, ".", kMaxSpan);
+    if (!scan.Ok()) {
+        return CalcFailure(scan.Fault);
     }
+    std::cout << (csv ? SpanCsv(scan)
+                      : SpanTableText(scan, scan.Family->Designation, scan.FiberClass, kMaxSpan));
+    return kExitVerdict;
 }
 
 int RunReportCommand(const TInputTexts& texts, const std::string& path) {
-    TReportData data;
-    try {
-        data = CollectReport(texts);
-    } catch (const TCalcError& e) {
-        return CalcFailure(e.what());
+    const TReportData data = CollectReport(texts);
+    if (!data.Ok()) {
+        return CalcFailure(data.Fault());
     }
     std::ofstream file(path, std::ios::binary);
     file << RenderHtmlReport(data);

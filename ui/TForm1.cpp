@@ -1,11 +1,12 @@
 #include "TForm1.h"
 
 #include "TAboutBox.h"
-#include "TWidgetSink.h"
 #include "ui_TForm1.h"
 
-#include "CalcError.h"
 #include "Calculation.h"
+#include "Catalogue.h"
+#include "Messages.h"
+#include "ShownTexts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -58,6 +59,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     for (QLabel* label : ui_->ClientArea->findChildren<QLabel*>()) {
         label->adjustSize();
     }
+    // The family list in the catalogue's order, showing АКСа at start.
+    for (const cable::TCableFamily* family : cable::FamilyListOrder()) {
+        ui_->ComboBox4->addItem(QString::fromStdString(family->Designation));
+    }
+    ui_->ComboBox4->setCurrentIndex(
+        ui_->ComboBox4->findText(QString::fromStdString(cable::FindFamily(0)->Designation)));
     // A typed text reaches the calculation as typed: no completion, and Enter neither adds it to
     // the list nor swaps it for a similar item.
     for (QComboBox* box : ui_->ClientArea->findChildren<QComboBox*>()) {
@@ -69,7 +76,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     move(kStartPosition);
     ui_->Edit1->setFocus(); // the first control of the tab order is active at start
 
-    sink_ = std::make_unique<TWidgetSink>(*this);
+    resultEdits_ = {ui_->Edit4,  ui_->Edit6,  ui_->Edit16, ui_->Edit15, ui_->Edit17,
+                    ui_->Edit5,  ui_->Edit8,  ui_->Edit9,  ui_->Edit10, ui_->Edit11,
+                    ui_->Edit12, ui_->Edit13, ui_->Edit14};
 
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -85,10 +94,23 @@ void TForm1::AttachAboutBox(TAboutBox& aboutBox) {
 void TForm1::Button1Click() {
     // The separator of the user's locale, for the input texts and the results alike.
     const std::string decimalSeparator = QLocale().decimalPoint().toStdString();
-    try {
-        cable::RunCalculation(CurrentTexts(), decimalSeparator, *sink_);
-    } catch (const cable::TCalcError& error) {
-        ShowError(error.what());
+    const cable::TCalculation calculation = cable::RunCalculation(CurrentTexts(), decimalSeparator);
+    Show(cable::ShownTexts(calculation, decimalSeparator));
+    if (!calculation.Ok()) {
+        ShowError(cable::FaultMessage(calculation.Fault));
+    }
+}
+
+void TForm1::Show(const cable::TShownTexts& shown) {
+    for (size_t i = 0; i < resultEdits_.size(); ++i) {
+        const auto field = static_cast<cable::TShownField>(i);
+        if (shown.IsReached(field)) {
+            resultEdits_[i]->setText(QString::fromStdString(shown.Text(field)));
+        }
+    }
+    if (shown.IsReached(cable::TShownField::sfVerdict)) {
+        ui_->Label11->setText(QString::fromStdString(shown.Text(cable::TShownField::sfVerdict)));
+        ui_->Label11->adjustSize(); // a longer verdict widens the label
     }
 }
 
@@ -116,7 +138,7 @@ cable::TInputTexts TForm1::CurrentTexts() const {
 }
 
 // The application's standard error box: the message, an OK button, modal.
-void TForm1::ShowError(const char* message) {
+void TForm1::ShowError(const std::string& message) {
     QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
-                          QString::fromUtf8(message), QMessageBox::Ok);
+                          QString::fromStdString(message), QMessageBox::Ok);
 }

@@ -2,15 +2,20 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 
 #include "CalcInput.h"
+#include "Captions.h"
 
 namespace Ui {
 class TForm1;
 }
 class TAboutBox;
-class TWidgetSink;
+class QLineEdit;
+namespace cable {
+struct TShownTexts;
+}
 
 // The main window: eight inputs, thirteen results on three pages, the verdict, the buttons
 // "Рассчитать" and "Выход" and the help menu.
@@ -31,9 +36,13 @@ private Q_SLOTS:
 
 private:
     cable::TInputTexts CurrentTexts() const;
-    void ShowError(const char* message);
+    // Writes the texts a calculation reached into their controls; the others keep theirs.
+    void Show(const cable::TShownTexts& shown);
+    void ShowError(const std::string& message);
 
     std::unique_ptr<Ui::TForm1> ui_;
-    std::unique_ptr<TWidgetSink> sink_;
+    // The controls of the thirteen numeric results, in the order of cable::TShownField; the
+    // verdict goes to Label11.
+    std::array<QLineEdit*, cable::kShownFieldCount - 1> resultEdits_{};
     TAboutBox* aboutBox_ = nullptr;
 };

@@ -35,6 +35,7 @@ TCableFamily BuildAkma() {
         .Modulus = 50,
         .Alpha = 6e-06,
         .TensionFactor = 1,
+        .FiberClassBounds = kFourClassBounds,
         .Levels = kLevels,
         .CoreDiameters = kCoreDiameters,
         .Rows = kRows,

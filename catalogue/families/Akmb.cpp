@@ -44,6 +44,7 @@ TCableFamily BuildAkmb() {
         .Modulus = 125,
         .Alpha = 1.3e-05,
         .TensionFactor = 0.95,
+        .FiberClassBounds = kFourClassBounds,
         .Levels = kLevels,
         .CoreDiameters = kCoreDiameters,
         .Rows = kRows,

@@ -69,6 +69,7 @@ TCableFamily BuildAksa() {
         .Designation = "АКСа",
         .FiberClassCount = 5,
         .TensionFactor = 0.95,
+        .FiberClassBounds = kFiveClassBounds,
         .RatedLoads = kRatedLoads,
         .Rows = kRows,
     });

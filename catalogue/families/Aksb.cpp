@@ -44,6 +44,7 @@ TCableFamily BuildAksb() {
         .Designation = "АКСб",
         .FiberClassCount = 5,
         .TensionFactor = 0.95,
+        .FiberClassBounds = kFiveClassBounds,
         .RatedLoads = kRatedLoads,
         .Rows = kRows,
     });

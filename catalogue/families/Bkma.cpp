@@ -29,6 +29,7 @@ TCableFamily BuildBkma() {
         .Modulus = 50,
         .Alpha = 6e-06,
         .TensionFactor = 0.95,
+        .FiberClassBounds = {}, // no fibre classes
         .Levels = kLevels,
         .CoreDiameters = kCoreDiameters,
         .Rows = kRows,

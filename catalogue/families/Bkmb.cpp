@@ -33,6 +33,7 @@ TCableFamily BuildBkmb() {
         .Modulus = 125,
         .Alpha = 1.3e-05,
         .TensionFactor = 0.95,
+        .FiberClassBounds = {}, // no fibre classes
         .Levels = kLevels,
         .CoreDiameters = kCoreDiameters,
         .Rows = kRows,

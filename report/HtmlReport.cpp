@@ -1,18 +1,15 @@
 #include "HtmlReport.h"
 
-#include "Calculation.h"
-#include "Catalogue.h"
-#include "FieldTexts.h"
-#include "FpCheck.h"
-#include "NumberText.h"
-#include "Tables.h"
+#include "Captions.h"
+#include "NumberFormat.h"
+#include "ShownTexts.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 
-namespace cable::cli {
+namespace cable {
 namespace {
 
 // An SVG coordinate: fixed, two decimals, independent of any locale.
@@ -37,22 +34,6 @@ double NiceStep(double range, int count) {
         }
     }
     return 10 * power;
-}
-
-std::string_view DecisionText(TWalkDecision decision) {
-    switch (decision) {
-    case TWalkDecision::wdChosen:
-        return "выбран";
-    case TWalkDecision::wdGiveUp:
-        return "подобрать невозможно";
-    case TWalkDecision::wdNextLevel:
-        return "следующий уровень";
-    case TWalkDecision::wdEndOfClass:
-        return "последний в классе";
-    case TWalkDecision::wdFault:
-        break;
-    }
-    return "ошибка вычисления";
 }
 
 void Row(std::string& out, std::initializer_list<std::string_view> cells, bool header = false) {
@@ -96,23 +77,32 @@ std::string EscapeHtml(std::string_view text) {
     return out;
 }
 
+std::vector<std::vector<std::string>> StringingRows(const std::vector<TStringingPoint>& points) {
+    std::vector<std::vector<std::string>> rows;
+    for (const TStringingPoint& p : points) {
+        rows.push_back({FormatGeneral(p.Temperature, "."), FormatResult(p.Sag, "."),
+                        FormatResult(p.Tension, ".")});
+    }
+    return rows;
+}
+
 TReportData CollectReport(const TInputTexts& texts) {
     TReportData data;
     data.Texts = texts;
-    TFieldTexts unused;
-    data.Result = RunCalculation(texts, ".", unused, &data.Trace);
-    ClearFpFlags();
-    data.Input = ParseCalcInput(texts, ".");
-    data.Site = ComputeSiteClimate(data.Input);
-    const TCableFamily& family = *FindFamily(static_cast<int>(data.Input.FamilyCode));
-    data.Designation = family.Designation;
-    data.Cable = family.Candidates.at(static_cast<size_t>(data.Trace.back().Row));
-    data.Stringing = ComputeStringingTable(data.Input, data.Cable, TemperatureSteps(-50, 50, 5));
+    data.Calculation = RunCalculation(texts, ".");
+    if (data.Calculation.Ok()) {
+        const TCandidateEvaluation& last = data.Calculation.Walk.Candidates().back();
+        data.Stringing = ComputeStringing(data.Calculation.Input, last.Row, last.Cable,
+                                          TemperatureSteps(-50, 50, 5));
+    }
     return data;
 }
 
-std::string SpanDrawingSvg(double span, const TCalcResult& result) {
-    const double maxSag = *std::max_element(result.Sag.begin(), result.Sag.end());
+std::string SpanDrawingSvg(double span, const TCandidateResults& results) {
+    double maxSag = results.Cases[0].Sag;
+    for (const TCaseResult& c : results.Cases) {
+        maxSag = std::max(maxSag, c.Sag);
+    }
     if (!(span > 0) || !(maxSag > 0)) {
         return "<p>Пролет без провисания не изображается.</p>\n";
     }
@@ -164,17 +154,19 @@ std::string SpanDrawingSvg(double span, const TCalcResult& result) {
     }
     for (size_t i = 0; i < kLoadCases.size(); ++i) {
         svg += "<path d=\"M " + x(0) + " " + y(0) + " Q " + x(span / 2) + " " +
-               y(2 * result.Sag[i]) + " " + x(span) + " " + y(0) + "\" fill=\"none\" stroke=\"" +
-               kCurveColours[i] + "\" stroke-width=\"1.5\"><title>" +
-               EscapeHtml(kLoadCases[i].Heading) + ": " + FormatResult(result.Sag[i], ".") +
-               " м</title></path>\n";
+               y(2 * results.Cases[i].Sag) + " " + x(span) + " " + y(0) +
+               "\" fill=\"none\" stroke=\"" + kCurveColours[i] + "\" stroke-width=\"1.5\"><title>" +
+               EscapeHtml(LoadCaseCaption(kLoadCases[i].Kind)) + ": " +
+               FormatResult(results.Cases[i].Sag, ".") + " м</title></path>\n";
     }
     svg += "</svg>\n";
     return svg;
 }
 
 std::string RenderHtmlReport(const TReportData& data) {
-    const TCalcResult& r = data.Result;
+    const TCalculation& calculation = data.Calculation;
+    const TCandidateEvaluation& last = calculation.Walk.Candidates().back();
+    const TCandidateResults& r = last.Results;
     std::string out = R"(<!DOCTYPE html>
 <html lang="ru">
 <head>
@@ -195,18 +187,18 @@ figure { margin: 0; page-break-inside: avoid; }
 <body>
 <h1>Выбор оптического кабеля</h1>
 )";
-    out += "<p class=\"verdict\">" + EscapeHtml(r.Verdict) + "</p>\n";
+    out += "<p class=\"verdict\">" + EscapeHtml(VerdictText(last, ".")) + "</p>\n";
 
     out += "<h2>Исходные данные</h2>\n<table>\n";
     Row(out, {"Величина", "Текст", "Значение"}, true);
     const TInputTexts& t = data.Texts;
-    const TCalcInput& in = data.Input;
+    const TCalcInput& in = calculation.Input;
     Row(out, {"Расстояние между опорами, м", t.Span, General(in.Span)});
     Row(out, {"Стрела провиса при t=20С, % от длины", t.SagPercent, General(in.SagPercent)});
     Row(out, {"Стрела провиса при t=20С, м", "", General(in.InitialSag)});
     Row(out, {"Район по ветровому давлению", t.WindRegion, std::to_string(in.WindRegion)});
     Row(out, {"Район по гололеду", t.IceRegion, std::to_string(in.IceRegion)});
-    Row(out, {"Тип кабеля", t.Family, data.Designation});
+    Row(out, {"Тип кабеля", t.Family, calculation.Family->Designation});
     Row(out, {"Число волокон", t.FiberCount, General(in.FiberCount)});
     Row(out, {"Класс по числу волокон", "", General(in.FiberClass)});
     Row(out, {"Тип местности", t.Terrain, std::to_string(in.TerrainType)});
@@ -215,7 +207,7 @@ figure { margin: 0; page-break-inside: avoid; }
     out += "</table>\n";
 
     out += "<h2>Климатические коэффициенты (ПУЭ-7, гл. 2.5)</h2>\n<table>\n";
-    const TSiteClimate& s = data.Site;
+    const TSiteClimate& s = calculation.Site;
     Row(out, {"W0, Па", "Wг, Па", "Cx", "αw", "Kl", "Kw", "bэ, мм", "Ki", "Kd"}, true);
     Row(out, {General(s.W0), General(s.WIce), General(s.Cx), General(s.AlphaW), General(s.Kl),
               General(s.Kw), General(s.IceWall), General(s.Ki), General(s.Kd)});
@@ -227,27 +219,28 @@ figure { margin: 0; page-break-inside: avoid; }
          "Допустимая нагрузка строки, кН", "Допустимая нагрузка последней строки класса, кН",
          "Решение"},
         true);
-    for (const TWalkStep& step : data.Trace) {
-        Row(out, {std::to_string(step.Row), General(step.RatedLoad), General(step.WindIceTension),
-                  General(step.Criterion), General(step.PermissibleLoad),
-                  General(step.LastPermissibleLoad), DecisionText(step.Decision)});
+    for (const TCandidateEvaluation& step : calculation.Walk.Candidates()) {
+        Row(out, {std::to_string(step.Row), General(step.Cable.RatedLoad),
+                  General(step.WindIceTension()), General(step.Criterion),
+                  General(step.Cable.PermissibleLoad), General(calculation.Walk.LastPermissibleLoad),
+                  DecisionCaption(step.Decision)});
     }
     out += "</table>\n";
 
     out += "<h2>Режимы последнего рассмотренного кабеля: строка " +
-           std::to_string(data.Trace.back().Row) + ", " + General(data.Cable.RatedLoad) +
+           std::to_string(last.Row) + ", " + General(last.Cable.RatedLoad) +
            " кН</h2>\n<table>\n";
     Row(out, {"Режим", "Температура, °С", "Стрела провиса, м", "Растягивающая нагрузка, кН"}, true);
     for (size_t i = 0; i < kLoadCases.size(); ++i) {
-        Row(out, {kLoadCases[i].Heading, General(kLoadCases[i].Temperature),
-                  FormatResult(r.Sag[i], "."), FormatResult(r.Tension[i], ".")});
+        Row(out, {LoadCaseCaption(kLoadCases[i].Kind), General(kLoadCases[i].Temperature),
+                  FormatResult(r.Cases[i].Sag, "."), FormatResult(r.Cases[i].Tension, ".")});
     }
     out += "</table>\n<p>Длительно допустимая растягивающая нагрузка, кН: " +
            FormatResult(r.LongTermLoad, ".") + "</p>\n";
 
     out += "<h2>Монтажная таблица (собственный вес кабеля)</h2>\n<table>\n";
     Row(out, {"Температура, °С", "Стрела провиса, м", "Тяжение, кН"}, true);
-    for (const auto& row : StringingRows(data.Stringing)) {
+    for (const auto& row : StringingRows(data.Stringing.Points)) {
         Row(out, {row[0], row[1], row[2]});
     }
     out += "</table>\n";
@@ -256,11 +249,11 @@ figure { margin: 0; page-break-inside: avoid; }
     out += "<figcaption class=\"legend\">\n";
     for (size_t i = 0; i < kLoadCases.size(); ++i) {
         out += "<div><span style=\"border-color: " + std::string(kCurveColours[i]) + "\"></span>" +
-               EscapeHtml(kLoadCases[i].Heading) + ": " + FormatResult(r.Sag[i], ".") +
-               " м</div>\n";
+               EscapeHtml(LoadCaseCaption(kLoadCases[i].Kind)) + ": " +
+               FormatResult(r.Cases[i].Sag, ".") + " м</div>\n";
     }
     out += "</figcaption>\n</figure>\n</body>\n</html>\n";
     return out;
 }
 
-} // namespace cable::cli
+} // namespace cable

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CalcFault.h"
+#include "CableFamily.h"
 #include "CalcInput.h"
 
 #include <string_view>
@@ -16,22 +18,18 @@ struct TSpanLimit {
 };
 
 struct TSpanScan {
-    std::vector<TSpanLimit> Limits; // one per level, lowest first
+    const TCableFamily* Family = nullptr; // the request's family
+    int FiberClass = 0;                   // and fibre class
+    std::vector<TSpanLimit> Limits;       // one per level, lowest first
     int FaultedSpans = 0;           // spans skipped for a floating-point fault
+    TCalcFault Fault;               // the request's own fault: nothing was scanned
+    bool Ok() const { return Fault.Kind == TFaultKind::fkNone; }
 };
-
-// No row: the walk gave up.
-inline constexpr int kNoRow = -1;
 
 // Scans every whole span from 1 m to maxSpan with the request's other texts (sag percentage,
 // regions, terrain, height, family, fibres). The coefficients change by bands of span and of
 // reduced height, so the chosen level need not grow with the span: every metre is calculated.
-// Raises the request's conversion error before scanning.
 TSpanScan ScanSpanLimits(const TInputTexts& texts, std::string_view decimalSeparator,
                          int maxSpan = 1000);
-
-// The catalogue row the walk chooses at one span (kNoRow when it gives up).
-// Raises TCalcError on a fault.
-int ChosenRowAtSpan(const TInputTexts& texts, std::string_view decimalSeparator, int span);
 
 } // namespace cable

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+
+namespace cable {
+
+// The eight inputs of a request, in the order of the window's first page.
+enum class TRequestField {
+    rfSpan,
+    rfSagPercent,
+    rfWindRegion,
+    rfIceRegion,
+    rfFamily,
+    rfFiberCount,
+    rfTerrain,
+    rfSuspensionHeight,
+};
+
+// The named quantities of a calculation, each stored as a double where its formula ends: where an
+// arithmetic fault stopped the calculation.
+enum class TQuantity {
+    qNone,
+    // The request.
+    qInitialSag,
+    qReducedHeight,
+    // The +20 °C state of a candidate.
+    qUnitWeight,
+    qInitialTension,
+    qInitialLength,
+    qUnstressedLength,
+    // The loads of a case.
+    qDesignIceWall,
+    qIceWeight,
+    qVerticalLoad,
+    qIcedDiameter,
+    qBareDiameter,
+    qWindLoad,
+    qLoadPerMetre,
+    // The state-change equation of a case.
+    qLengthAtTemperature,
+    qCubicP,
+    qCubicQ,
+    qCubicK,
+    qCubicM,
+    qCardanoU,
+    qCardanoX,
+    qCardanoV,
+    qCardanoY,
+    qTrigonometricR,
+    qArcCosine,
+    qSag,
+    qTension,
+    // The candidate.
+    qLongTermLoad,
+    qCriterion,
+};
+
+// Why a calculation stopped before its verdict.
+enum class TFaultKind {
+    fkNone,
+    fkIntegerText, // an input text that is not a whole number of the 32-bit range
+    fkRealText,    // an input text that is not a finite real with the locale's separator
+    fkZeroDivide,  // a formula divided a non-zero value by zero
+    fkOverflow,    // a formula's result, or its rounding to double, exceeded the double range
+    fkInvalidOp,   // 0/0, the root of a negative value, an arc cosine beyond ±1
+};
+
+// Where and why a calculation stopped. For a conversion, the input and its text as typed; for an
+// arithmetic fault, the quantity whose formula raised it and the catalogue row being evaluated
+// (-1 before the walk).
+struct TCalcFault {
+    TFaultKind Kind = TFaultKind::fkNone;
+    TRequestField Field = TRequestField::rfSpan;
+    std::string Text;
+    TQuantity Quantity = TQuantity::qNone;
+    int Row = -1;
+};
+
+} // namespace cable

@@ -1,0 +1,59 @@
+#include "Stringing.h"
+
+#include "FpGuard.h"
+#include "SagSolver.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace cable {
+
+std::vector<double> TemperatureSteps(double from, double to, double step) {
+    if (!(step > 0)) {
+        throw std::invalid_argument("the temperature step must be positive");
+    }
+    std::vector<double> temperatures;
+    // Each temperature from its index, so that the steps do not accumulate rounding.
+    for (long k = 0;; ++k) {
+        const double t = from + static_cast<double>(k) * step;
+        if (t > to + step * 1e-9) {
+            break;
+        }
+        temperatures.push_back(std::fabs(t) < step * 1e-9 ? 0.0 : t);
+    }
+    return temperatures;
+}
+
+TStringing ComputeStringing(const TCalcInput& input, int row, const TCableCandidate& cable,
+                            const std::vector<double>& temperatures) {
+    TStringing stringing;
+    stringing.Row = row;
+    stringing.Cable = cable;
+    TFpGuard guard;
+    try {
+        const TInitialState initial = ComputeInitialState(
+            guard, input.Span, input.InitialSag, cable.Mass, cable.Modulus, cable.StrengthArea);
+        stringing.Points.reserve(temperatures.size());
+        for (double t : temperatures) {
+            if (t == 20) {
+                // The state the user fixed. The closed-form root comes back a few units in the
+                // last place off the requested sag (Cardano cancels at small sags), which
+                // truncation to centimetres would show as a centimetre less in about one case in
+                // forty.
+                stringing.Points.push_back(
+                    {t, input.InitialSag,
+                     guard.Store(initial.InitialTension / 1000.0L, TQuantity::qTension)});
+                continue;
+            }
+            const TSagResult r = SolveSag(guard, input.Span, initial.UnstressedLength, cable.Alpha,
+                                          cable.Modulus, cable.StrengthArea, t, initial.UnitWeight);
+            stringing.Points.push_back({t, r.Sag, r.Tension});
+        }
+    } catch (TCalcFault& fault) {
+        fault.Row = row;
+        stringing.Fault = std::move(fault);
+    }
+    return stringing;
+}
+
+} // namespace cable

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "CableFamily.h"
+#include "CalcFault.h"
+#include "CalcInput.h"
+
+#include <vector>
+
+namespace cable {
+
+// Sag and tension of the bare cable, own weight only, at one temperature.
+struct TStringingPoint {
+    double Temperature = 0; // °C
+    double Sag = 0;         // m
+    double Tension = 0;     // kN
+};
+
+// The temperatures from, from + step, ... up to to (inclusive, within rounding of the step).
+// step must be positive.
+std::vector<double> TemperatureSteps(double from, double to, double step);
+
+// The stringing table of one cable on the request's span: the state-change equation from the
+// +20 °C state with the cable's own weight, at each temperature. At +20 °C the point is that state
+// itself: the requested sag and the initial tension.
+struct TStringing {
+    int Row = 0; // catalogue row of the cable tabulated
+    TCableCandidate Cable;
+    std::vector<TStringingPoint> Points;
+    TCalcFault Fault; // where a floating-point fault stopped the table
+    bool Ok() const { return Fault.Kind == TFaultKind::fkNone; }
+};
+TStringing ComputeStringing(const TCalcInput& input, int row, const TCableCandidate& cable,
+                            const std::vector<double>& temperatures);
+
+} // namespace cable

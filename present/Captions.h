@@ -1,0 +1,58 @@
+#pragma once
+
+#include "CandidateWalk.h"
+#include "LoadCases.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace cable {
+
+// The fourteen texts a calculation shows, in the order the window writes them: the six cases'
+// sags and tensions with the long-term load after the +5 °C case, the verdict last.
+enum class TShownField {
+    sfSagWindIce,
+    sfTensionWindIce,
+    sfSagPlus5,
+    sfTensionPlus5,
+    sfLongTermLoad,
+    sfSagPlus50,
+    sfTensionPlus50,
+    sfSagMinus50,
+    sfTensionMinus50,
+    sfSagIceNoWind,
+    sfTensionIceNoWind,
+    sfSagWindNoIce,
+    sfTensionWindNoIce,
+    sfVerdict,
+};
+inline constexpr int kShownFieldCount = 14;
+
+// The window's heading of a load case ("Максимальный гололед без ветра").
+std::string_view LoadCaseCaption(TLoadCaseKind kind);
+
+// The verdict texts: "Необходимо выбрать кабель на <rated load>кН", the load untruncated in the
+// general format, and the give-up text.
+std::string ChoiceVerdict(double ratedLoad, std::string_view decimalSeparator);
+inline constexpr std::string_view kGiveUpVerdict =
+    "Невозможно подобрать необходимый кабель. Измените условия!";
+// The verdict label before the first calculation.
+inline constexpr std::string_view kStartVerdict = "Необходимо выбрать кабель на ...кН";
+
+// One line of the window's two result pages, top to bottom: a page or case heading, a note, or a
+// field's caption with the field it stands before.
+struct TPageLine {
+    int Depth; // 0 page, 1 heading or note, 2 field under a heading
+    std::string_view Caption;
+    std::optional<TShownField> Field;
+};
+std::span<const TPageLine> ResultPageLines();
+
+// The walk's decision as cable-calc's trace names it ("chosen", "give up", "next level",
+// "end of class", "fault") and as the calculation note names it in Russian.
+std::string_view DecisionName(TWalkDecision decision);
+std::string_view DecisionCaption(TWalkDecision decision);
+
+} // namespace cable

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Number -> text as people read the results. Independent of the C library's locale: the decimal
+// separator is always a parameter.
+namespace cable {
+
+// The general number format: up to 15 significant digits, no trailing zeros, no separator for a
+// whole number, "-0" shown as "0"; scientific ("1.5E20") from 10^15 up and below 10^-5.
+std::string FormatGeneral(long double value, std::string_view decimalSeparator);
+
+// hundredths / 100 in the general format, for |hundredths| < 10^15: the same text as
+// FormatGeneral(hundredths / 100.0L), "-0.01", "2.27", "12", "0".
+std::string FormatHundredths(int64_t hundredths, std::string_view decimalSeparator);
+
+// A result as the window shows it: truncated toward zero to two decimals, then the general format
+// (2.2756 shows "2.27", -0.017 shows "-0.01").
+std::string FormatResult(double x, std::string_view decimalSeparator);
+
+} // namespace cable
