@@ -1,21 +1,21 @@
 // Benchmarks of the calculation and of the CSV batch of cable-calc.
 //
-//   Calculation/Default      the eight default texts to the verdict, through a sink that keeps
-//                            the texts, as the window's "Рассчитать" does
+//   Calculation/Default      the eight default texts to the verdict and the texts the window
+//                            shows, as the window's "Рассчитать" does
 //   Calculation/LongestWalk  a request whose walk examines all ten levels of a class
 //   MathFloor/Default        only the root computations of the six SolveSag calls of the default
 //   MathFloor/LongestWalk    and of the sixty SolveSag calls of the longest walk
 //   LongestWalk/MathFloor    both of the above interleaved in one run; the counter "ratio" is
-//                            what everything else (parsing, catalogue, loads, formatting, sink)
+//                            what everything else (parsing, catalogue, loads, formatting)
 //                            costs on top of the roots
 //   Cli/Csv                  RunCsvBatch over 100,000 generated requests in memory
 #include "CalcInput.h"
 #include "Calculation.h"
 #include "Catalogue.h"
 #include "CsvBatch.h"
-#include "FieldTexts.h"
 #include "LoadCases.h"
 #include "SagSolver.h"
+#include "ShownTexts.h"
 #include "SiteClimate.h"
 
 #include <benchmark/benchmark.h>
@@ -45,26 +45,27 @@ TInputTexts LongestWalkTexts() {
     return texts;
 }
 
+// A press of "Рассчитать": the calculation and the texts the window shows.
+TShownTexts Calculate(const TInputTexts& texts) {
+    return ShownTexts(RunCalculation(texts, "."), ".");
+}
+
 void CalculationDefault(benchmark::State& state) {
     const TInputTexts texts;
-    TFieldTexts sink;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(RunCalculation(texts, ".", sink));
+        benchmark::DoNotOptimize(Calculate(texts));
     }
 }
 BENCHMARK(CalculationDefault)->Name("Calculation/Default");
 
 void CalculationLongestWalk(benchmark::State& state) {
     const TInputTexts texts = LongestWalkTexts();
-    TFieldTexts sink;
-    std::vector<TWalkStep> trace;
-    RunCalculation(texts, ".", sink, &trace);
-    if (trace.size() != 10) {
+    if (RunCalculation(texts, ".").Walk.ExaminedCount != 10) {
         state.SkipWithError("the walk no longer examines ten levels");
         return;
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(RunCalculation(texts, ".", sink));
+        benchmark::DoNotOptimize(Calculate(texts));
     }
 }
 BENCHMARK(CalculationLongestWalk)->Name("Calculation/LongestWalk");
@@ -80,19 +81,15 @@ struct TRootInput {
 // The SolveSag calls of a request's walk (six per candidate examined; sixty for the longest
 // walk), their coefficients formed as SolveSag forms them.
 std::vector<TRootInput> WalkRoots(const TInputTexts& texts) {
-    const TCalcInput input = ParseCalcInput(texts, ".");
-    std::vector<TWalkStep> trace;
-    TFieldTexts sink;
-    RunCalculation(texts, ".", sink, &trace);
-    const TSiteClimate site = ComputeSiteClimate(input);
-    const TCableFamily& family = *FindFamily(static_cast<int>(input.FamilyCode));
+    const TCalculation calculation = RunCalculation(texts, ".");
+    const TCalcInput& input = calculation.Input;
     std::vector<TRootInput> roots;
-    for (const TWalkStep& step : trace) {
-        const TCableCandidate& c = family.Candidates[static_cast<size_t>(step.Row)];
-        const TInitialState initial =
-            ComputeInitialState(input.Span, input.InitialSag, c.Mass, c.Modulus, c.StrengthArea);
-        for (const TLoadCase& loadCase : kLoadCases) {
-            const double P = ComputeCaseLoad(loadCase, site, c, initial.UnitWeight).LoadPerMetre;
+    for (const TCandidateEvaluation& step : calculation.Walk.Candidates()) {
+        const TCableCandidate& c = step.Cable;
+        const TInitialState& initial = step.Results.Initial;
+        for (size_t i = 0; i < kLoadCases.size(); ++i) {
+            const TLoadCase& loadCase = kLoadCases[i];
+            const double P = step.Results.Cases[i].Load.LoadPerMetre;
             const LD l = input.Span;
             const double Lt = static_cast<double>(((loadCase.Temperature - 20.0L) * c.Alpha + 1) *
                                                   initial.UnstressedLength);
@@ -150,14 +147,13 @@ void LongestWalkOverMathFloor(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     constexpr int kBatch = 50;
     const TInputTexts texts = LongestWalkTexts();
-    TFieldTexts sink;
     std::vector<TRootInput> roots = WalkRoots(texts);
     Clock::duration walk{};
     Clock::duration floor{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
         for (int i = 0; i < kBatch; ++i) {
-            benchmark::DoNotOptimize(RunCalculation(texts, ".", sink));
+            benchmark::DoNotOptimize(Calculate(texts));
         }
         const auto t1 = Clock::now();
         for (int i = 0; i < kBatch; ++i) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace cable {
 
@@ -22,6 +23,9 @@ struct TInputTexts {
     std::string SuspensionHeight = "15"; // m
 
     const std::string& Text(TRequestField field) const;
+    std::string& Text(TRequestField field) {
+        return const_cast<std::string&>(std::as_const(*this).Text(field));
+    }
 };
 
 // The parsed request. Every field starts at 0; a field no rule sets keeps 0.

@@ -4,11 +4,11 @@
 // digits, signs and exponent letters, is the decimal separator (otherwise '.').
 //
 // Checked: no crash and no sanitizer report; every text written is a number in the general
-// format or one of the two verdicts; every error is a conversion error naming one of the texts
-// or one of the three floating-point faults; nothing else is thrown.
-#include "CalcError.h"
+// format or one of the two verdicts; every fault is a conversion error naming the text it is
+// about or one of the three floating-point faults.
 #include "Calculation.h"
-#include "FieldTexts.h"
+#include "Messages.h"
+#include "ShownTexts.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -98,19 +98,20 @@ bool IsVerdict(std::string_view text, std::string_view sep) {
                text.substr(kPrefix.size(), text.size() - kPrefix.size() - kSuffix.size()), sep);
 }
 
-bool IsExpectedError(const TCalcError& e, const TInputTexts& texts) {
-    const std::string what = e.what();
-    if (e.Kind() == TCalcErrorKind::ekZeroDivide) {
-        return what == kZeroDivideMessage;
-    }
-    if (e.Kind() == TCalcErrorKind::ekInvalidOp) {
-        return what == kInvalidOpMessage;
-    }
-    if (e.Kind() == TCalcErrorKind::ekOverflow) {
-        return what == kOverflowMessage;
-    }
-    if (e.Kind() != TCalcErrorKind::ekConversion) {
+bool IsExpectedError(const TCalcFault& fault, const TInputTexts& texts) {
+    const std::string what = FaultMessage(fault);
+    switch (fault.Kind) {
+    case TFaultKind::fkNone:
         return false;
+    case TFaultKind::fkZeroDivide:
+        return what == "Floating point division by zero";
+    case TFaultKind::fkInvalidOp:
+        return what == "Invalid floating point operation";
+    case TFaultKind::fkOverflow:
+        return what == "Floating point overflow";
+    case TFaultKind::fkIntegerText:
+    case TFaultKind::fkRealText:
+        break;
     }
     // A NUL byte of the text shows as U+FFFD in the message.
     const auto quoted = [](const std::string& text) {
@@ -120,14 +121,10 @@ bool IsExpectedError(const TCalcError& e, const TInputTexts& texts) {
         }
         return q + "'";
     };
-    for (const std::string* text : {&texts.Span, &texts.SagPercent, &texts.WindRegion,
-                                    &texts.IceRegion, &texts.FiberCount, &texts.SuspensionHeight}) {
-        if (what == quoted(*text) + " is not a valid integer value" ||
-            what == quoted(*text) + " is not a valid floating point value") {
-            return true;
-        }
-    }
-    return false;
+    const std::string& text = texts.Text(fault.Field);
+    return what == quoted(text) + (fault.Kind == TFaultKind::fkIntegerText
+                                       ? " is not a valid integer value"
+                                       : " is not a valid floating point value");
 }
 
 } // namespace
@@ -155,27 +152,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         separator = lines[8];
     }
 
-    TFieldTexts sink;
-    try {
-        RunCalculation(texts, separator, sink);
-    } catch (const TCalcError& e) {
-        if (!IsExpectedError(e, texts)) {
-            Fail("unexpected error text: " + std::string(e.what()));
-        }
+    const TCalculation calculation = RunCalculation(texts, separator);
+    if (!calculation.Ok() && !IsExpectedError(calculation.Fault, texts)) {
+        Fail("unexpected error text: " + FaultMessage(calculation.Fault));
     }
-    for (int f = 0; f < kOutputFieldCount; ++f) {
-        const auto field = static_cast<TOutputField>(f);
-        const std::string& text = sink.Text(field);
-        if (!sink.Written(field)) {
+    const TShownTexts shown = ShownTexts(calculation, separator);
+    for (int f = 0; f < kShownFieldCount; ++f) {
+        const auto field = static_cast<TShownField>(f);
+        const std::string& text = shown.Text(field);
+        if (!shown.IsReached(field)) {
             if (!text.empty()) {
-                Fail("a field not written holds a text");
+                Fail("a field not reached holds a text");
             }
             continue;
         }
-        const bool ok = field == TOutputField::ofLabel11 ? IsVerdict(text, separator)
-                                                         : IsGeneralNumber(text, separator);
+        const bool ok = field == TShownField::sfVerdict ? IsVerdict(text, separator)
+                                                        : IsGeneralNumber(text, separator);
         if (!ok) {
-            Fail(std::string(OutputFieldName(field)) + " shows '" + text + "'");
+            Fail("field " + std::to_string(f) + " shows '" + text + "'");
         }
     }
     return 0;

@@ -1,13 +1,19 @@
 #include "CalcInput.h"
-#include "CalcError.h"
+#include "Factory.h"
 
 #include <gtest/gtest.h>
 
 namespace cable {
 namespace {
 
+using factory::Message;
+using factory::Request;
+using F = TRequestField;
+
 TEST(ParseCalcInput, DefaultTexts) {
-    const TCalcInput in = ParseCalcInput(TInputTexts{}, ".");
+    const TCalculation request = ParseRequest(TInputTexts{}, ".");
+    ASSERT_TRUE(request.Ok());
+    const TCalcInput& in = request.Input;
     EXPECT_EQ(in.IceRegion, 2);
     EXPECT_EQ(in.FiberCount, 16);
     EXPECT_EQ(in.WindRegion, 2);
@@ -24,80 +30,56 @@ TEST(ParseCalcInput, DefaultTexts) {
 TEST(ParseCalcInput, ReportsOnlyTheFirstTextThatDoesNotConvert) {
     struct Case {
         TInputTexts texts;
+        TRequestField field;
         const char* message;
     };
-    const auto with = [](auto set) {
-        TInputTexts t;
-        set(t);
-        return t;
-    };
     const Case cases[] = {
-        {with([](TInputTexts& t) {
-             t.IceRegion = "abc";
-             t.Span = "xyz";
-         }),
+        {Request({{F::rfIceRegion, "abc"}, {F::rfSpan, "xyz"}}), F::rfIceRegion,
          "'abc' is not a valid integer value"},
-        {with([](TInputTexts& t) {
-             t.FiberCount = "16.5";
-             t.WindRegion = "x";
-         }),
+        {Request({{F::rfFiberCount, "16.5"}, {F::rfWindRegion, "x"}}), F::rfFiberCount,
          "'16.5' is not a valid integer value"},
-        {with([](TInputTexts& t) { t.WindRegion = "2147483648"; }),
+        {Request({{F::rfWindRegion, "2147483648"}}), F::rfWindRegion,
          "'2147483648' is not a valid integer value"},
-        {with([](TInputTexts& t) {
-             t.Span = "";
-             t.SagPercent = "q";
-         }),
+        {Request({{F::rfSpan, ""}, {F::rfSagPercent, "q"}}), F::rfSpan,
          "'' is not a valid floating point value"},
-        {with([](TInputTexts& t) {
-             t.SagPercent = "1%";
-             t.SuspensionHeight = "h";
-         }),
+        {Request({{F::rfSagPercent, "1%"}, {F::rfSuspensionHeight, "h"}}), F::rfSagPercent,
          "'1%' is not a valid floating point value"},
-        {with([](TInputTexts& t) { t.SuspensionHeight = "15 м"; }),
+        {Request({{F::rfSuspensionHeight, "15 м"}}), F::rfSuspensionHeight,
          "'15 м' is not a valid floating point value"},
     };
     for (const Case& c : cases) {
-        try {
-            ParseCalcInput(c.texts, ".");
-            ADD_FAILURE() << "no error for " << c.message;
-        } catch (const TCalcError& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
+        const TCalculation calculation = RunCalculation(c.texts, ".");
+        EXPECT_EQ(Message(calculation), c.message);
+        EXPECT_EQ(calculation.Fault.Field, c.field) << c.message;
+        EXPECT_EQ(calculation.Walk.ExaminedCount, 0) << c.message;
     }
 }
 
 TEST(ParseCalcInput, SeparatorOfTheLocale) {
-    TInputTexts t;
-    t.Span = "62,5";
-    t.SagPercent = "1,2";
-    t.SuspensionHeight = "15,5";
-    const TCalcInput in = ParseCalcInput(t, ",");
-    EXPECT_EQ(in.Span, 62.5);
-    EXPECT_DOUBLE_EQ(in.InitialSag, 0.75);
-    EXPECT_DOUBLE_EQ(in.ReducedHeight, 15.0);
-    EXPECT_THROW(ParseCalcInput(t, "."), TCalcError);
+    const TInputTexts t = Request(
+        {{F::rfSpan, "62,5"}, {F::rfSagPercent, "1,2"}, {F::rfSuspensionHeight, "15,5"}});
+    const TCalculation request = ParseRequest(t, ",");
+    ASSERT_TRUE(request.Ok());
+    EXPECT_EQ(request.Input.Span, 62.5);
+    EXPECT_DOUBLE_EQ(request.Input.InitialSag, 0.75);
+    EXPECT_DOUBLE_EQ(request.Input.ReducedHeight, 15.0);
+    EXPECT_EQ(ParseRequest(t, ".").Fault.Kind, TFaultKind::fkRealText);
 }
 
 TEST(ParseCalcInput, RegionsOutsideOneToSevenAreNoError) {
-    TInputTexts t;
-    t.WindRegion = "8";
-    t.IceRegion = "-1";
-    const TCalcInput in = ParseCalcInput(t, ".");
-    EXPECT_EQ(in.WindRegion, 8);
-    EXPECT_EQ(in.IceRegion, -1);
+    const TCalculation request =
+        ParseRequest(Request({{F::rfWindRegion, "8"}, {F::rfIceRegion, "-1"}}), ".");
+    ASSERT_TRUE(request.Ok());
+    EXPECT_EQ(request.Input.WindRegion, 8);
+    EXPECT_EQ(request.Input.IceRegion, -1);
 }
 
 TEST(ParseCalcInput, OverflowingSagIsAFault) {
-    TInputTexts t;
-    t.Span = "1e300";
-    t.SagPercent = "1e300";
-    try {
-        ParseCalcInput(t, ".");
-        ADD_FAILURE();
-    } catch (const TCalcError& e) {
-        EXPECT_STREQ(e.what(), "Floating point overflow");
-    }
+    const TCalculation request =
+        ParseRequest(Request({{F::rfSpan, "1e300"}, {F::rfSagPercent, "1e300"}}), ".");
+    EXPECT_EQ(Message(request), "Floating point overflow");
+    EXPECT_EQ(request.Fault.Quantity, TQuantity::qInitialSag);
+    EXPECT_EQ(request.Fault.Row, -1);
 }
 
 TEST(TerrainAndFamily, WholeTextCaseSensitiveNoTrimming) {
@@ -153,7 +135,7 @@ TEST(FiberClassOf, BandsOfEachScheme) {
              Case{5, 500, 0},
              Case{5, -1, 0},
          }) {
-        EXPECT_EQ(FiberClassOf(c.family, c.fibres), c.fiberClass)
+        EXPECT_EQ(FiberClassOf(*FindFamily(c.family), c.fibres), c.fiberClass)
             << "family " << c.family << ", " << c.fibres << " fibres";
     }
 }

@@ -1,23 +1,15 @@
-#include "CalcError.h"
-#include "Calculation.h"
-#include "Catalogue.h"
-#include "FpCheck.h"
-#include "RecordingSink.h"
+#include "Factory.h"
 
 #include <gtest/gtest.h>
 
 namespace cable {
 namespace {
 
-using testing::TRecordingSink;
-
-std::vector<int> Rows(const std::vector<TWalkStep>& trace) {
-    std::vector<int> rows;
-    for (const TWalkStep& step : trace) {
-        rows.push_back(step.Row);
-    }
-    return rows;
-}
+using factory::Message;
+using factory::Request;
+using factory::Rows;
+using F = TRequestField;
+using S = TShownField;
 
 struct WalkCase {
     const char* name;
@@ -36,27 +28,30 @@ class AkmbWalk : public ::testing::TestWithParam<WalkCase> {};
 
 TEST_P(AkmbWalk, ExaminesRowsAndNamesTheCable) {
     const WalkCase& c = GetParam();
-    TInputTexts texts;
-    texts.Family = "АКМб";
-    texts.Span = c.span;
-    texts.WindRegion = c.wind;
-    texts.IceRegion = c.ice;
-    texts.FiberCount = c.fibres;
-    TRecordingSink sink;
-    std::vector<TWalkStep> trace;
-    const TCalcResult result = RunCalculation(texts, ".", sink, &trace);
-    EXPECT_EQ(Rows(trace), c.rows);
-    EXPECT_NEAR(trace.back().Criterion, c.lastCriterion, 0.5e-6);
-    EXPECT_EQ(result.Verdict, c.verdict);
-    EXPECT_EQ(sink.latest[TOutputField::ofLabel11], c.verdict);
-    if (c.edit4 != nullptr) {
-        EXPECT_EQ(sink.latest[TOutputField::ofEdit4], c.edit4);
-        EXPECT_EQ(sink.latest[TOutputField::ofEdit6], c.edit6);
+    const TCalculation calculation =
+        RunCalculation(Request({{F::rfFamily, "АКМб"},
+                                {F::rfSpan, c.span},
+                                {F::rfWindRegion, c.wind},
+                                {F::rfIceRegion, c.ice},
+                                {F::rfFiberCount, c.fibres}}),
+                       ".");
+    ASSERT_TRUE(calculation.Ok());
+    EXPECT_EQ(Rows(calculation), c.rows);
+    EXPECT_NEAR(calculation.Walk.Candidates().back().Criterion, c.lastCriterion, 0.5e-6);
+    EXPECT_EQ(calculation.VerdictCandidate(), &calculation.Walk.Candidates().back());
+    // Every examined row reached its decision: the fields show the last one.
+    for (const TCandidateEvaluation& candidate : calculation.Walk.Candidates()) {
+        EXPECT_TRUE(candidate.Decided()) << candidate.Row;
+        EXPECT_EQ(candidate.Results.CasesSolved, kLoadCaseCount) << candidate.Row;
     }
-    // Every examined row writes its thirteen fields and then the label.
-    ASSERT_EQ(sink.writes.size(), 14 * trace.size());
-    for (size_t i = 0; i < sink.writes.size(); ++i) {
-        EXPECT_EQ(static_cast<int>(sink.writes[i].first), static_cast<int>(i % 14));
+    const TShownTexts shown = ShownTexts(calculation, ".");
+    EXPECT_EQ(shown.Text(S::sfVerdict), c.verdict);
+    EXPECT_EQ(shown.Reached, (std::array<bool, kShownFieldCount>{true, true, true, true, true,
+                                                                  true, true, true, true, true,
+                                                                  true, true, true, true}));
+    if (c.edit4 != nullptr) {
+        EXPECT_EQ(shown.Text(S::sfSagWindIce), c.edit4);
+        EXPECT_EQ(shown.Text(S::sfTensionWindIce), c.edit6);
     }
 }
 
@@ -115,12 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<WalkCase>& info) { return info.param.name; });
 
 TEST(AkmbWalk, Span100ShowsRow4) {
-    TInputTexts texts;
-    texts.Family = "АКМб";
-    texts.Span = "100";
-    TRecordingSink sink;
-    RunCalculation(texts, ".", sink);
-    EXPECT_EQ(sink.latest[TOutputField::ofEdit17], "4.8");
+    const TShownTexts shown =
+        factory::Shown(Request({{F::rfFamily, "АКМб"}, {F::rfSpan, "100"}}));
+    EXPECT_EQ(shown.Text(S::sfLongTermLoad), "4.8");
 }
 
 // A small family of one class, to put the walk's boundaries where a test needs them.
@@ -138,18 +130,34 @@ TCableFamily TwoLevels(double tensionFactor, double permissible0, double permiss
 class WalkBoundaries : public ::testing::Test {
 protected:
     void SetUp() override {
-        ClearFpFlags();
-        TInputTexts texts;
-        texts.Family = "АКМб";
-        input = ParseCalcInput(texts, ".");
-        site = ComputeSiteClimate(input);
-        TRecordingSink unused;
-        t1 = EvaluateCandidate(input, site, FindFamily(3)->Candidates[0], unused, ".").Tension[0];
+        const TCalculation request = ParseRequest(Request({{F::rfFamily, "АКМб"}}), ".");
+        input = request.Input;
+        site = request.Site;
+        t1 = WindIceTension(FindFamily(3)->Candidates[0]);
     }
-    std::vector<int> Walk(const TCableFamily& family, TRecordingSink& sink) {
-        std::vector<TWalkStep> trace;
-        RunWalk(input, site, family, sink, ".", &trace);
-        return Rows(trace);
+    double WindIceTension(const TCableCandidate& cable) {
+        TFpGuard guard;
+        TCandidateResults results;
+        EvaluateCandidate(guard, input.Span, input.InitialSag, site, cable, results);
+        return results.Cases[0].Tension;
+    }
+    // The walk of family on the default site, as a calculation's record.
+    TCalculation Walk(const TCableFamily& family) {
+        TCalculation calculation;
+        calculation.Input = input;
+        calculation.Site = site;
+        calculation.Family = &family;
+        TFpGuard guard;
+        try {
+            RunWalk(guard, input, site, family, calculation.Walk);
+        } catch (const TCalcFault& fault) {
+            calculation.Fault = fault;
+        }
+        return calculation;
+    }
+    // Criterion value of a tension, rounded as the walk stores it.
+    static double Criterion(double factor, double tension) {
+        return static_cast<double>(static_cast<long double>(factor) * tension);
     }
     TCalcInput input;
     TSiteClimate site;
@@ -157,60 +165,72 @@ protected:
 };
 
 TEST_F(WalkBoundaries, ComparisonsAreStrict) {
-    TRecordingSink sink;
-    const double criterion = Stored(0.95L * t1);
+    const double criterion = Criterion(0.95, t1);
     // Equal to the row's PermissibleLoad: not chosen, the walk moves on.
-    EXPECT_EQ(Walk(TwoLevels(0.95, criterion, 100), sink), (std::vector<int>{0, 1}));
-    // Equal to the last row's: no give-up either; row 0 keeps its choice text and the walk moves
-    // on.
-    TRecordingSink last;
-    EXPECT_EQ(Walk(TwoLevels(0.95, 1, criterion), last), (std::vector<int>{0, 1}));
-    ASSERT_EQ(last.writes.size(), 28u);
-    EXPECT_EQ(last.writes[13].second, "Необходимо выбрать кабель на 4кН");
+    EXPECT_EQ(Rows(Walk(TwoLevels(0.95, criterion, 100))), (std::vector<int>{0, 1}));
+    // Equal to the last row's: no give-up either; row 0 keeps its choice and the walk moves on.
+    const TCalculation last = Walk(TwoLevels(0.95, 1, criterion));
+    EXPECT_EQ(Rows(last), (std::vector<int>{0, 1}));
+    EXPECT_EQ(last.Walk.Candidates()[0].Verdict, TVerdictKind::vkChoice);
 }
 
 TEST_F(WalkBoundaries, EndOfClassAtTheStrongestCable) {
     TCableFamily family = TwoLevels(0.95, 1, 100);
-    TRecordingSink sink;
-    std::vector<TWalkStep> trace;
     // Make the second row's criterion equal to its own PermissibleLoad.
-    TRecordingSink unused;
-    const double t1Row1 =
-        EvaluateCandidate(input, site, family.Candidates[1], unused, ".").Tension[0];
-    family.Candidates[1].PermissibleLoad = Stored(0.95L * t1Row1);
-    RunWalk(input, site, family, sink, ".", &trace);
-    ASSERT_EQ(Rows(trace), (std::vector<int>{0, 1}));
-    EXPECT_EQ(trace.back().Decision, TWalkDecision::wdEndOfClass);
-    EXPECT_EQ(sink.latest[TOutputField::ofLabel11], "Необходимо выбрать кабель на 6кН");
+    family.Candidates[1].PermissibleLoad =
+        Criterion(0.95, WindIceTension(family.Candidates[1]));
+    const TCalculation calculation = Walk(family);
+    ASSERT_EQ(Rows(calculation), (std::vector<int>{0, 1}));
+    EXPECT_EQ(calculation.Walk.Candidates().back().Decision, TWalkDecision::wdEndOfClass);
+    EXPECT_EQ(ShownTexts(calculation, ".").Text(S::sfVerdict),
+              "Необходимо выбрать кабель на 6кН");
 }
 
 TEST_F(WalkBoundaries, UnscaledCriterionWithFactorOne) {
     // The tension itself is judged: chosen when below the row's load, not when just above it.
-    TRecordingSink sink;
-    EXPECT_EQ(Walk(TwoLevels(1, t1 + 0.03, 100), sink), (std::vector<int>{0}));
-    EXPECT_EQ(Walk(TwoLevels(1, t1 - 0.06, 100), sink), (std::vector<int>{0, 1}));
-    EXPECT_EQ(Walk(TwoLevels(0.95, t1 - 0.06, 100), sink), (std::vector<int>{0}));
+    EXPECT_EQ(Rows(Walk(TwoLevels(1, t1 + 0.03, 100))), (std::vector<int>{0}));
+    EXPECT_EQ(Rows(Walk(TwoLevels(1, t1 - 0.06, 100))), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Rows(Walk(TwoLevels(0.95, t1 - 0.06, 100))), (std::vector<int>{0}));
 }
 
 TEST_F(WalkBoundaries, FaultInALaterCandidateKeepsTheEarlierOnesFields) {
     TCableFamily family = TwoLevels(0.95, 1, 100); // row 0 does not suffice
     family.Candidates[1].StrengthArea = 0;         // a row that holds no cable
-    TRecordingSink sink;
-    std::vector<TWalkStep> trace;
-    try {
-        RunWalk(input, site, family, sink, ".", &trace);
-        ADD_FAILURE();
-    } catch (const TCalcError& e) {
-        EXPECT_STREQ(e.what(), "Floating point division by zero");
-    }
-    EXPECT_EQ(Rows(trace), (std::vector<int>{0, 1}));
-    EXPECT_EQ(trace.back().Decision, TWalkDecision::wdFault);
-    ASSERT_EQ(sink.writes.size(), 14u); // row 0 only
-    EXPECT_EQ(sink.latest[TOutputField::ofEdit4], "1.9");
-    EXPECT_EQ(sink.latest[TOutputField::ofLabel11], "Необходимо выбрать кабель на 4кН");
+    const TCalculation calculation = Walk(family);
+    EXPECT_EQ(Message(calculation), "Floating point division by zero");
+    EXPECT_EQ(calculation.Fault.Quantity, TQuantity::qUnstressedLength);
+    EXPECT_EQ(Rows(calculation), (std::vector<int>{0, 1}));
+    EXPECT_EQ(calculation.Walk.Candidates().back().Decision, TWalkDecision::wdFault);
+    // Row 1 reached no field: all fourteen still show row 0.
+    const TShownTexts shown = ShownTexts(calculation, ".");
+    EXPECT_EQ(shown.Text(S::sfSagWindIce), "1.9");
+    EXPECT_EQ(shown.Text(S::sfTensionWindNoIce), "1.06");
+    EXPECT_EQ(shown.Text(S::sfVerdict), "Необходимо выбрать кабель на 4кН");
 }
 
-TEST(RunCalculation, FaultsBeforeAnyWrite) {
+TEST_F(WalkBoundaries, FieldsAfterAFaultShowTheCandidateBefore) {
+    // Row 1 solves its first three cases, then its -50 °C case faults: a weightless cable in ice
+    // without wind (see the load cases' fault test). Its fields up to +50 °C show row 1, the rest
+    // and the verdict row 0.
+    site.Kw = 0;
+    TCableFamily family = TwoLevels(0.95, 1, 100);
+    family.Candidates[1].Mass = 0;
+    const TCalculation calculation = Walk(family);
+    ASSERT_EQ(Message(calculation), "Invalid floating point operation");
+    EXPECT_EQ(calculation.Walk.Candidates()[1].Results.CasesSolved, 3);
+    const TShownTexts shown = ShownTexts(calculation, ".");
+    const TCalculation rowZero = Walk(TwoLevels(0.95, 100, 200));
+    const TShownTexts first = ShownTexts(rowZero, ".");
+    EXPECT_EQ(shown.Text(S::sfTensionPlus5), "0");
+    EXPECT_EQ(shown.Text(S::sfTensionPlus50), "0");
+    EXPECT_NE(shown.Text(S::sfSagWindIce), first.Text(S::sfSagWindIce));
+    for (S kept : {S::sfSagMinus50, S::sfTensionMinus50, S::sfSagIceNoWind, S::sfTensionIceNoWind,
+                   S::sfSagWindNoIce, S::sfTensionWindNoIce, S::sfVerdict}) {
+        EXPECT_EQ(shown.Text(kept), first.Text(kept)) << static_cast<int>(kept);
+    }
+}
+
+TEST(RunCalculation, FaultsBeforeAnyField) {
     struct Case {
         const char* span;
         const char* sag;
@@ -219,33 +239,19 @@ TEST(RunCalculation, FaultsBeforeAnyWrite) {
     for (const Case& c : {Case{"50", "0", "Floating point division by zero"},
                           Case{"0", "1", "Invalid floating point operation"},
                           Case{"1e200", "1e200", "Floating point overflow"}}) {
-        TInputTexts texts;
-        texts.Family = "АКМб";
-        texts.Span = c.span;
-        texts.SagPercent = c.sag;
-        TRecordingSink sink;
-        try {
-            RunCalculation(texts, ".", sink);
-            ADD_FAILURE() << c.message;
-        } catch (const TCalcError& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
-        EXPECT_TRUE(sink.writes.empty()) << c.message;
+        const TCalculation calculation = RunCalculation(
+            Request({{F::rfFamily, "АКМб"}, {F::rfSpan, c.span}, {F::rfSagPercent, c.sag}}), ".");
+        EXPECT_EQ(Message(calculation), c.message);
+        EXPECT_EQ(ShownTexts(calculation, ".").Reached, (std::array<bool, kShownFieldCount>{}))
+            << c.message;
     }
 }
 
 TEST(RunCalculation, RepeatedCalculationsAgree) {
-    TInputTexts texts;
-    texts.Family = "АКМб";
-    texts.Span = "0"; // leaves the division by zero's flags behind
-    TRecordingSink first;
-    EXPECT_THROW(RunCalculation(texts, ".", first), TCalcError);
-    texts.Span = "100";
-    TRecordingSink a;
-    TRecordingSink b;
-    RunCalculation(texts, ".", a);
-    RunCalculation(texts, ".", b);
-    EXPECT_EQ(a.writes, b.writes);
+    // Span 0 leaves the division by zero's flags behind, if anything does.
+    EXPECT_FALSE(RunCalculation(Request({{F::rfSpan, "0"}}), ".").Ok());
+    const TInputTexts texts = Request({{F::rfFamily, "АКМб"}, {F::rfSpan, "100"}});
+    EXPECT_EQ(factory::Shown(texts).Texts, factory::Shown(texts).Texts);
 }
 
 } // namespace

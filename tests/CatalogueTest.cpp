@@ -1,8 +1,7 @@
 // The six cable families: their tables, the derived columns, and the walk through each of them
 // for the requests the catalogue documents.
-#include "Catalogue.h"
-#include "Calculation.h"
-#include "LoadCases.h"
+#include "Factory.h"
+#include "NumberFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -143,8 +142,9 @@ TEST(CatalogueTest, LongTermLoadsMatchTheCataloguedFigures) {
     for (const TCase& c : cases) {
         const TCableCandidate& row = FindFamily(c.Code)->Candidates.at(static_cast<size_t>(c.Row));
         SCOPED_TRACE("family " + std::to_string(c.Code) + ", row " + std::to_string(c.Row));
-        EXPECT_NEAR(LongTermLoad(row), c.Value, c.Tolerance);
-        EXPECT_EQ(FormatResult(LongTermLoad(row), "."), c.Shown);
+        TFpGuard guard;
+        EXPECT_NEAR(LongTermLoad(guard, row), c.Value, c.Tolerance);
+        EXPECT_EQ(FormatResult(LongTermLoad(guard, row), "."), c.Shown);
     }
 }
 
@@ -190,33 +190,8 @@ TEST(CatalogueTest, FiberClassesWalkTheCataloguedRows) {
 // ---------------------------------------------------------------------------------------------
 // Whole calculations
 
-class TRecordingSink : public TResultSink {
-public:
-    void Write(TOutputField field, const std::string& text) override {
-        Writes.emplace_back(field, text);
-    }
-    // The text the field shows after the calculation; empty if it was never written.
-    std::string Shown(TOutputField field) const {
-        std::string text;
-        for (const auto& [written, value] : Writes) {
-            if (written == field) {
-                text = value;
-            }
-        }
-        return text;
-    }
-    std::vector<std::pair<TOutputField, std::string>> Writes;
-};
-
-struct TRun {
-    TRecordingSink Sink;
-    std::vector<TWalkStep> Trace;
-};
-
-TRun Calculate(const TInputTexts& texts) {
-    TRun run;
-    RunCalculation(texts, ".", run.Sink, &run.Trace);
-    return run;
+TCalculation Calculate(const TInputTexts& texts) {
+    return RunCalculation(texts, ".");
 }
 
 TInputTexts Request(const char* family, const char* span = "50", const char* sag = "1",
@@ -232,7 +207,7 @@ TInputTexts Request(const char* family, const char* span = "50", const char* sag
     return texts;
 }
 
-const std::string kGiveUp = kGiveUpVerdict;
+const std::string kGiveUp(kGiveUpVerdict);
 
 struct TExpectedStep {
     int Row;
@@ -255,12 +230,9 @@ class CatalogueWalkTest : public testing::TestWithParam<TWalkCase> {};
 
 TEST_P(CatalogueWalkTest, ExaminesTheDocumentedRowsAndGivesTheVerdict) {
     const TWalkCase& c = GetParam();
-    const TRun run = Calculate(c.Texts);
-
-    std::vector<int> rows;
-    for (const TWalkStep& step : run.Trace) {
-        rows.push_back(step.Row);
-    }
+    const TCalculation run = Calculate(c.Texts);
+    ASSERT_TRUE(run.Ok());
+    const std::vector<int> rows = factory::Rows(run);
     std::vector<int> expectedRows;
     for (const TExpectedStep& step : c.Steps) {
         expectedRows.push_back(step.Row);
@@ -268,13 +240,15 @@ TEST_P(CatalogueWalkTest, ExaminesTheDocumentedRowsAndGivesTheVerdict) {
     ASSERT_EQ(rows, expectedRows);
     for (size_t i = 0; i < c.Steps.size(); ++i) {
         if (c.Steps[i].AboutWindIceTension) {
-            EXPECT_NEAR(run.Trace[i].WindIceTension, *c.Steps[i].AboutWindIceTension, 0.01)
+            EXPECT_NEAR(run.Walk.Candidates()[i].WindIceTension(), *c.Steps[i].AboutWindIceTension,
+                        0.01)
                 << "row " << c.Steps[i].Row;
         }
     }
-    EXPECT_EQ(run.Sink.Shown(TOutputField::ofLabel11), c.Verdict);
+    const TShownTexts shown = ShownTexts(run, ".");
+    EXPECT_EQ(shown.Text(TShownField::sfVerdict), c.Verdict);
     if (c.LongTermLoad) {
-        EXPECT_EQ(run.Sink.Shown(TOutputField::ofEdit17), *c.LongTermLoad);
+        EXPECT_EQ(shown.Text(TShownField::sfLongTermLoad), *c.LongTermLoad);
     }
 }
 
@@ -356,14 +330,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A family text that is none of the six designations is calculated with АКСа.
 TEST(CatalogueTest, UnknownFamilyTextIsCalculatedAsAksa) {
-    const TRun aksa = Calculate(Request("АКСа"));
+    const TShownTexts aksa = ShownTexts(Calculate(Request("АКСа")), ".");
     for (const char* text : {"АКМа ", "акма", "xyz"}) {
         SCOPED_TRACE(text);
-        const TRun run = Calculate(Request(text));
-        ASSERT_EQ(run.Trace.size(), 1u);
-        EXPECT_EQ(run.Trace[0].Row, 1);
-        EXPECT_EQ(run.Sink.Writes, aksa.Sink.Writes);
+        const TCalculation run = Calculate(Request(text));
+        EXPECT_EQ(factory::Rows(run), std::vector<int>{1});
+        EXPECT_EQ(ShownTexts(run, ".").Texts, aksa.Texts);
     }
+}
+
+// The catalogue answers what a family is: its designation by code and the window's list order.
+TEST(CatalogueTest, DesignationsCodesAndListOrder) {
+    std::vector<std::string> byCode;
+    for (const TCableFamily* family : Families()) {
+        EXPECT_EQ(FindFamilyByDesignation(family->Designation), family);
+        byCode.push_back(family->Designation);
+    }
+    EXPECT_EQ(byCode, (std::vector<std::string>{"АКСа", "АКСб", "АКМа", "АКМб", "БКМа", "БКМб"}));
+    std::vector<std::string> listed;
+    for (const TCableFamily* family : FamilyListOrder()) {
+        listed.push_back(family->Designation);
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"АКСб", "АКСа", "АКМа", "АКМб", "БКМа", "БКМб"}));
+    EXPECT_EQ(FindFamilyByDesignation("АКМб "), nullptr);
+    EXPECT_EQ(FindFamily(6), nullptr);
 }
 
 } // namespace

@@ -1,6 +1,4 @@
 #include "SagSolver.h"
-#include "CalcError.h"
-#include "FpCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +17,14 @@ constexpr double kSixDecimals = 0.5e-6;
 
 class SagSolverTest : public ::testing::Test {
 protected:
-    void SetUp() override { ClearFpFlags(); }
+    TFpGuard guard_;
     TSagResult Solve(const TInitialState& s, double t, double load) {
-        return SolveSag(kSpan, s.UnstressedLength, kAlpha, kModulus, kArea, t, load);
+        return SolveSag(guard_, kSpan, s.UnstressedLength, kAlpha, kModulus, kArea, t, load);
     }
 };
 
 TEST_F(SagSolverTest, InitialStateAtOnePercent) {
-    const TInitialState s = ComputeInitialState(kSpan, 0.5, kMass, kModulus, kArea);
+    const TInitialState s = ComputeInitialState(guard_, kSpan, 0.5, kMass, kModulus, kArea);
     EXPECT_NEAR(s.UnitWeight, 1.01332, kSixDecimals);
     EXPECT_NEAR(s.InitialTension, 633.325, kSixDecimals);
     EXPECT_NEAR(s.InitialLength, 50.013333, kSixDecimals);
@@ -49,19 +47,19 @@ TEST_F(SagSolverTest, ReferenceFiguresInBothBranches) {
              Case{1.5, 50, 1.608805, 0.196831, TSolverBranch::sbTrigonometric},
              Case{1.5, -50, 1.220758, 0.259398, TSolverBranch::sbCardano},
          }) {
-        const TInitialState s = ComputeInitialState(kSpan, c.f0, kMass, kModulus, kArea);
+        const TInitialState s = ComputeInitialState(guard_, kSpan, c.f0, kMass, kModulus, kArea);
         const TSagResult r = Solve(s, c.t, s.UnitWeight);
         EXPECT_NEAR(r.Sag, c.sag, kSixDecimals) << "f0 " << c.f0 << ", t " << c.t;
         EXPECT_NEAR(r.Tension, c.tension, kSixDecimals) << "f0 " << c.f0 << ", t " << c.t;
         EXPECT_EQ(r.Branch, c.branch) << "f0 " << c.f0 << ", t " << c.t;
     }
-    EXPECT_NEAR(ComputeInitialState(kSpan, 1.5, kMass, kModulus, kArea).UnstressedLength, 50.097731,
+    EXPECT_NEAR(ComputeInitialState(guard_, kSpan, 1.5, kMass, kModulus, kArea).UnstressedLength, 50.097731,
                 kSixDecimals);
 }
 
 TEST_F(SagSolverTest, TwentyDegreesOwnWeightReturnsTheInitialState) {
     for (double f0 : {0.25, 0.5, 1.0, 1.5, 2.5, 5.0}) {
-        const TInitialState s = ComputeInitialState(kSpan, f0, kMass, kModulus, kArea);
+        const TInitialState s = ComputeInitialState(guard_, kSpan, f0, kMass, kModulus, kArea);
         const TSagResult r = Solve(s, 20, s.UnitWeight);
         EXPECT_NEAR(r.Sag, f0, 1e-12 * f0) << f0;
         EXPECT_NEAR(r.Tension, s.InitialTension / 1000, 1e-12 * s.InitialTension) << f0;
@@ -71,7 +69,7 @@ TEST_F(SagSolverTest, TwentyDegreesOwnWeightReturnsTheInitialState) {
 }
 
 TEST_F(SagSolverTest, MonotonicInLoadAndTemperature) {
-    const TInitialState s = ComputeInitialState(kSpan, 0.5, kMass, kModulus, kArea);
+    const TInitialState s = ComputeInitialState(guard_, kSpan, 0.5, kMass, kModulus, kArea);
     const TSagResult light = Solve(s, -5, s.UnitWeight);
     const TSagResult heavy = Solve(s, -5, 5 * s.UnitWeight);
     EXPECT_GT(heavy.Sag, light.Sag);
@@ -81,9 +79,9 @@ TEST_F(SagSolverTest, MonotonicInLoadAndTemperature) {
     EXPECT_LT(warm.Tension, light.Tension);
     // A negative Alpha reverses the temperature effect.
     const TSagResult coldNeg =
-        SolveSag(kSpan, s.UnstressedLength, -7e-7, kModulus, kArea, -5, s.UnitWeight);
+        SolveSag(guard_, kSpan, s.UnstressedLength, -7e-7, kModulus, kArea, -5, s.UnitWeight);
     const TSagResult warmNeg =
-        SolveSag(kSpan, s.UnstressedLength, -7e-7, kModulus, kArea, 40, s.UnitWeight);
+        SolveSag(guard_, kSpan, s.UnstressedLength, -7e-7, kModulus, kArea, 40, s.UnitWeight);
     EXPECT_LT(warmNeg.Sag, coldNeg.Sag);
 }
 
@@ -92,24 +90,33 @@ TEST_F(SagSolverTest, FaultsRaiseTheirMessages) {
         double span;
         double f0;
         double area;
-        const char* message;
+        TFaultKind kind;
+        TQuantity quantity;
     };
-    for (const Case& c : {Case{50, 0, kArea, "Floating point division by zero"},
-                          Case{0, 0, kArea, "Invalid floating point operation"},
-                          Case{50, 0.5, 0, "Floating point division by zero"}}) {
-        ClearFpFlags();
+    for (const Case& c :
+         {Case{50, 0, kArea, TFaultKind::fkZeroDivide, TQuantity::qInitialTension},
+          Case{0, 0, kArea, TFaultKind::fkInvalidOp, TQuantity::qInitialTension},
+          Case{50, 0.5, 0, TFaultKind::fkZeroDivide, TQuantity::qUnstressedLength}}) {
         try {
-            const TInitialState s = ComputeInitialState(c.span, c.f0, kMass, kModulus, c.area);
-            SolveSag(c.span, s.UnstressedLength, kAlpha, kModulus, c.area, 5, s.UnitWeight);
-            ADD_FAILURE() << c.message;
-        } catch (const TCalcError& e) {
-            EXPECT_STREQ(e.what(), c.message);
+            const TInitialState s =
+                ComputeInitialState(guard_, c.span, c.f0, kMass, kModulus, c.area);
+            SolveSag(guard_, c.span, s.UnstressedLength, kAlpha, kModulus, c.area, 5,
+                     s.UnitWeight);
+            ADD_FAILURE() << "no fault for span " << c.span << ", f0 " << c.f0;
+        } catch (const TCalcFault& fault) {
+            EXPECT_EQ(fault.Kind, c.kind) << "span " << c.span << ", f0 " << c.f0;
+            EXPECT_EQ(fault.Quantity, c.quantity) << "span " << c.span << ", f0 " << c.f0;
         }
     }
-    // No load at all: the sag is 0 and the tension divides by zero.
-    ClearFpFlags();
-    const TInitialState s = ComputeInitialState(kSpan, 0.5, kMass, kModulus, kArea);
-    EXPECT_THROW(Solve(s, 5, 0), TCalcError);
+    // No load at all: the sag is 0 and the tension divides 0 by 0.
+    const TInitialState s = ComputeInitialState(guard_, kSpan, 0.5, kMass, kModulus, kArea);
+    try {
+        Solve(s, 5, 0);
+        ADD_FAILURE() << "no fault without a load";
+    } catch (const TCalcFault& fault) {
+        EXPECT_EQ(fault.Kind, TFaultKind::fkInvalidOp);
+        EXPECT_EQ(fault.Quantity, TQuantity::qTension);
+    }
 }
 
 } // namespace

@@ -1,6 +1,5 @@
+#include "Factory.h"
 #include "SpanLimits.h"
-#include "CalcError.h"
-#include "Catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +18,15 @@ struct Site {
 
 class SpanLimits : public ::testing::TestWithParam<Site> {};
 
+// The catalogue row the walk chooses at one span, or -1 when it gives up.
+int ChosenRowAtSpan(TInputTexts texts, int span) {
+    texts.Span = std::to_string(span);
+    const TCalculation calculation = RunCalculation(texts, ".");
+    EXPECT_TRUE(calculation.Ok()) << span;
+    const TCandidateEvaluation& verdict = *calculation.VerdictCandidate();
+    return verdict.Verdict == TVerdictKind::vkGiveUp ? -1 : verdict.Row;
+}
+
 // The longest span of each level really is chosen at that level or below, one metre more is not,
 // and a stronger level never carries a shorter span.
 TEST_P(SpanLimits, LongestSpanPerLevel) {
@@ -34,6 +42,8 @@ TEST_P(SpanLimits, LongestSpanPerLevel) {
     constexpr int kMaxSpan = 1000;
     const TSpanScan scan = ScanSpanLimits(texts, ".", kMaxSpan);
     const TCableFamily& family = *FindFamily(FamilyCodeOf(site.family));
+    ASSERT_TRUE(scan.Ok());
+    EXPECT_EQ(scan.Family, &family);
     ASSERT_EQ(scan.Limits.size(), static_cast<size_t>(family.LevelCount));
     EXPECT_EQ(scan.FaultedSpans, 0);
     int previous = 0;
@@ -43,12 +53,12 @@ TEST_P(SpanLimits, LongestSpanPerLevel) {
         if (limit.LongestSpan == 0) {
             continue;
         }
-        const int row = ChosenRowAtSpan(texts, ".", limit.LongestSpan);
-        ASSERT_NE(row, kNoRow);
+        const int row = ChosenRowAtSpan(texts, limit.LongestSpan);
+        ASSERT_NE(row, -1);
         EXPECT_LE(row / family.FiberClassCount, limit.Level);
         if (limit.LongestSpan < kMaxSpan) {
-            const int next = ChosenRowAtSpan(texts, ".", limit.LongestSpan + 1);
-            EXPECT_TRUE(next == kNoRow || next / family.FiberClassCount > limit.Level)
+            const int next = ChosenRowAtSpan(texts, limit.LongestSpan + 1);
+            EXPECT_TRUE(next == -1 || next / family.FiberClassCount > limit.Level)
                 << "level " << limit.Level << " at " << limit.LongestSpan + 1 << " m";
         }
     }
@@ -64,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SpanLimitsScan, ConversionErrorOfTheRequest) {
     TInputTexts texts;
     texts.IceRegion = "abc";
-    EXPECT_THROW(ScanSpanLimits(texts, ".", 10), TCalcError);
+    const TSpanScan scan = ScanSpanLimits(texts, ".", 10);
+    EXPECT_EQ(scan.Fault.Kind, TFaultKind::fkIntegerText);
+    EXPECT_TRUE(scan.Limits.empty());
 }
 
 TEST(SpanLimitsScan, FaultedSpansAreCounted) {

@@ -1,15 +1,14 @@
+#include "Factory.h"
+#include "NumberFormat.h"
 #include "Stringing.h"
-#include "CalcError.h"
-#include "Calculation.h"
-#include "Catalogue.h"
-#include "FieldTexts.h"
-#include "FpCheck.h"
-#include "LoadCases.h"
 
 #include <gtest/gtest.h>
 
 namespace cable {
 namespace {
+
+using factory::Request;
+using F = TRequestField;
 
 TEST(TemperatureSteps, InclusiveWithoutDrift) {
     EXPECT_EQ(TemperatureSteps(-50, 50, 5).size(), 21u);
@@ -21,9 +20,15 @@ TEST(TemperatureSteps, InclusiveWithoutDrift) {
     EXPECT_EQ(TemperatureSteps(20, 20, 5), std::vector<double>{20});
 }
 
+// The stringing table of the chosen cable.
+TStringing Stringing(const TCalculation& calculation, const std::vector<double>& temperatures) {
+    const TCandidateEvaluation& chosen = *calculation.VerdictCandidate();
+    return ComputeStringing(calculation.Input, chosen.Row, chosen.Cable, temperatures);
+}
+
 // The stringing table agrees with the load cases of the same cable: at +5, +50 and -50 °C the
 // bare cable carries its own weight only, as in the window's temperature cases.
-TEST(RunStringing, AgreesWithTheLoadCasesAndTheRequestedSag) {
+TEST(ComputeStringing, AgreesWithTheLoadCasesAndTheRequestedSag) {
     struct Case {
         const char* family;
         const char* span;
@@ -31,31 +36,30 @@ TEST(RunStringing, AgreesWithTheLoadCasesAndTheRequestedSag) {
     };
     for (const Case& c : {Case{"АКМб", "50", "1"}, Case{"АКСа", "100", "2"},
                           Case{"БКМа", "120", "3"}, Case{"АКСб", "10", "0.4"}}) {
-        TInputTexts texts;
-        texts.Family = c.family;
-        texts.Span = c.span;
-        texts.SagPercent = c.sag;
-        TFieldTexts fields;
-        const TCalcResult walk = RunCalculation(texts, ".", fields);
-        const TStringing table = RunStringing(texts, ".", std::nullopt, {-50, 5, 20, 50});
+        const TCalculation walk = RunCalculation(
+            Request({{F::rfFamily, c.family}, {F::rfSpan, c.span}, {F::rfSagPercent, c.sag}}),
+            ".");
+        ASSERT_TRUE(walk.Ok()) << c.family;
+        const TStringing table = Stringing(walk, {-50, 5, 20, 50});
+        ASSERT_TRUE(table.Ok());
         ASSERT_EQ(table.Points.size(), 4u);
         const double requestedSag = std::stod(c.span) * std::stod(c.sag) / 100;
         EXPECT_DOUBLE_EQ(table.Points[2].Sag, requestedSag) << c.family;
         EXPECT_EQ(FormatResult(table.Points[2].Sag, "."), FormatResult(requestedSag, "."));
-        // Load case order: wind-ice, +5, +50, -50, ...
-        EXPECT_EQ(table.Points[0].Sag, walk.Sag[3]) << c.family;
-        EXPECT_EQ(table.Points[0].Tension, walk.Tension[3]) << c.family;
-        EXPECT_EQ(table.Points[1].Sag, walk.Sag[1]) << c.family;
-        EXPECT_EQ(table.Points[1].Tension, walk.Tension[1]) << c.family;
-        EXPECT_EQ(table.Points[3].Sag, walk.Sag[2]) << c.family;
-        EXPECT_EQ(table.Points[3].Tension, walk.Tension[2]) << c.family;
+        const TCandidateResults& r = walk.VerdictCandidate()->Results;
+        const auto same = [&](const TStringingPoint& point, TLoadCaseKind kind) {
+            EXPECT_EQ(point.Sag, r.Case(kind).Sag) << c.family << " " << point.Temperature;
+            EXPECT_EQ(point.Tension, r.Case(kind).Tension) << c.family << " " << point.Temperature;
+        };
+        same(table.Points[0], TLoadCaseKind::lcMinus50);
+        same(table.Points[1], TLoadCaseKind::lcPlus5);
+        same(table.Points[3], TLoadCaseKind::lcPlus50);
     }
 }
 
-TEST(RunStringing, DefaultAkmbFigures) {
-    TInputTexts texts;
-    texts.Family = "АКМб";
-    const TStringing table = RunStringing(texts, ".", std::nullopt, {-50, 5, 20, 50});
+TEST(ComputeStringing, DefaultAkmbFigures) {
+    const TStringing table =
+        Stringing(RunCalculation(Request({{F::rfFamily, "АКМб"}}), "."), {-50, 5, 20, 50});
     EXPECT_EQ(table.Row, 0);
     const char* sags[] = {"0.31", "0.45", "0.5", "0.61"};
     const char* tensions[] = {"0.99", "0.7", "0.63", "0.51"};
@@ -65,21 +69,18 @@ TEST(RunStringing, DefaultAkmbFigures) {
     }
 }
 
-TEST(RunStringing, GivenRowAndGiveUp) {
-    TInputTexts texts;
-    texts.Family = "АКМб";
-    texts.Span = "200";
-    texts.WindRegion = "7";
-    texts.IceRegion = "7";
-    try {
-        RunStringing(texts, ".", std::nullopt, {20});
-        ADD_FAILURE() << "no cable fits this request";
-    } catch (const TCalcError& e) {
-        EXPECT_EQ(e.Kind(), TCalcErrorKind::ekNoCable);
-    }
-    const TStringing row12 = RunStringing(texts, ".", 12, {20});
+TEST(ComputeStringing, AnyRowAndItsFault) {
+    const TCalculation request = ParseRequest(Request({{F::rfFamily, "АКМб"}, {F::rfSpan, "200"}}),
+                                              ".");
+    const TStringing row12 = ComputeStringing(request.Input, 12, FindFamily(3)->Candidates[12], {20});
     EXPECT_EQ(row12.Cable.RatedLoad, 12);
     EXPECT_EQ(row12.Points[0].Sag, 2);
+
+    TCableCandidate hollow = FindFamily(3)->Candidates[0];
+    hollow.StrengthArea = 0;
+    const TStringing faulted = ComputeStringing(request.Input, 0, hollow, {-50, 20});
+    EXPECT_EQ(faulted.Fault.Kind, TFaultKind::fkZeroDivide);
+    EXPECT_EQ(faulted.Fault.Row, 0);
 }
 
 } // namespace

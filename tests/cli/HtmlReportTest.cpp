@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace cable::cli {
+namespace cable {
 namespace {
 
 size_t Count(const std::string& text, const std::string& what) {
@@ -47,4 +47,4 @@ TEST(HtmlReport, EscapesTheUsersTexts) {
 }
 
 } // namespace
-} // namespace cable::cli
+} // namespace cable

@@ -5,11 +5,14 @@
 namespace cable::cli {
 namespace {
 
-TEST(FormatTextReport, LeavesOutFieldsNotWritten) {
-    TFieldTexts fields;
-    fields.Write(TOutputField::ofEdit4, "1.9");
-    fields.Write(TOutputField::ofEdit6, "2.5");
-    const std::string report = FormatTextReport(fields);
+TEST(FormatTextReport, LeavesOutFieldsNotReached) {
+    TShownTexts shown;
+    for (const auto& [field, text] :
+         {std::pair{TShownField::sfSagWindIce, "1.9"}, {TShownField::sfTensionWindIce, "2.5"}}) {
+        shown.Texts[static_cast<size_t>(field)] = text;
+        shown.Reached[static_cast<size_t>(field)] = true;
+    }
+    const std::string report = FormatTextReport(shown);
     EXPECT_NE(report.find("    Максимальная стрела провиса, м: 1.9\n"
                           "    Максимальная растягивающая нагрузка кН: 2.5\n"),
               std::string::npos);

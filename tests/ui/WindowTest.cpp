@@ -1,6 +1,8 @@
 #include "TAboutBox.h"
 #include "TForm1.h"
 
+#include "Captions.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -66,6 +68,8 @@ private Q_SLOTS:
     void tabOrder();
     void comboItems_data();
     void comboItems();
+    void resultCaptions_data();
+    void resultCaptions();
 
     void defaultRequest();
     void requests_data();
@@ -490,6 +494,40 @@ void TWindowTest::comboItems() {
     }
     QCOMPARE(shown, items);
     QVERIFY(box->isEditable());
+}
+
+// The window's .ui keeps its own caption texts; cable-calc and the calculation note take theirs
+// from the same lines of the result pages, which must read the same.
+void TWindowTest::resultCaptions_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+    // The controls that show the page lines, top to bottom; a tab sheet shows its page's caption.
+    const QStringList controls = {
+        "TabSheet2", "Label12", "Label13", "Label6",  "Label8",  "Label28", "Label29", "Label30",
+        "Label31",   "TabSheet3", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19",
+        "Label20",   "Label21", "Label22", "Label24", "Label25", "Label23", "Label26", "Label27"};
+    const auto lines = cable::ResultPageLines();
+    QCOMPARE(static_cast<qsizetype>(lines.size()), controls.size());
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const std::string_view caption = lines[static_cast<size_t>(i)].Caption;
+        QTest::newRow(qPrintable(controls[i]))
+            << controls[i]
+            << QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+    }
+    QTest::newRow("Label11 at start")
+        << "Label11" << QString::fromUtf8(cable::kStartVerdict.data(),
+                                          static_cast<qsizetype>(cable::kStartVerdict.size()));
+}
+
+void TWindowTest::resultCaptions() {
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    if (control.startsWith(QStringLiteral("TabSheet"))) {
+        auto* tabs = Control<QTabWidget>(QStringLiteral("PageControl1"));
+        QCOMPARE(tabs->tabText(tabs->indexOf(Control<QWidget>(control))), caption);
+    } else {
+        QCOMPARE(Text(control), caption);
+    }
 }
 
 // --- Calculations ----------------------------------------------------------------------------
