@@ -9,9 +9,11 @@ constexpr bool kInlineX86 = true;
 constexpr bool kInlineX86 = false;
 #endif
 
+} // namespace
+
 // What feclearexcept(FE_ALL_EXCEPT) does, without saving and reloading the whole x87 environment:
 // clear the x87 exception flags, then the six flags of MXCSR.
-void ClearFlags() {
+void TFpGuard::ClearFlags() {
     if constexpr (kInlineX86) {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
         unsigned int sse = 0;
@@ -25,9 +27,7 @@ void ClearFlags() {
     }
 }
 
-} // namespace
-
-TFpGuard::TFpGuard() {
+TFpGuard::TFpGuard(TFlagTesting testing) : testing_(testing) {
     callerHadFlags_ = std::fetestexcept(FE_ALL_EXCEPT) != 0;
     if (callerHadFlags_) {
         std::fegetexceptflag(&callerFlags_, FE_ALL_EXCEPT);

@@ -11,23 +11,63 @@ namespace cable {
 // (Windows starts threads at 53 bits); on destruction it restores both, so that neither a fault of
 // the calculation reaches the caller nor a flag the caller left raised reaches the calculation.
 // Division by zero, overflow and invalid operation raised inside are faults of the calculation:
-// Store tests them after every named quantity and throws TCalcFault.
+// Store tests them after every named quantity and throws TCalcFault. Inside Deferred the test
+// waits until the end of a whole piece of work (one candidate), which runs again quantity by
+// quantity only when that single test finds a fault.
 class TFpGuard {
 public:
-    TFpGuard();
+    // What Deferred does with its work.
+    enum class TFlagTesting {
+        ftDeferrable,    // one test at its end; again quantity by quantity only after a fault
+        ftEveryQuantity, // once, testing after every quantity: the reference the fast path is
+                         // compared with
+    };
+
+    explicit TFpGuard(TFlagTesting testing = TFlagTesting::ftDeferrable);
     ~TFpGuard();
     TFpGuard(const TFpGuard&) = delete;
     TFpGuard& operator=(const TFpGuard&) = delete;
 
     // A named quantity: the formula's extended result rounded to double (which can itself
-    // overflow), then the flags tested. The asm statements keep the rounding before the test and
-    // the test before the next statement: GCC would otherwise drop a division whose result is
-    // unused, or move it after the test.
+    // overflow), then the flags tested, unless deferred. The asm statements keep the rounding
+    // before the test and the test before the next statement: GCC would otherwise drop a division
+    // whose result is unused, or move it after the test.
     double Store(long double formula, TQuantity quantity) {
         double v = static_cast<double>(formula);
         Materialize(v);
-        Check(quantity);
+        if (!deferred_) {
+            Check(quantity);
+        }
         return v;
+    }
+
+    // Runs evaluate with Store only rounding and materializing, then tests the flags once: the
+    // flags are sticky, so a fault anywhere inside is still pending at the end. Returns true when
+    // none is; false when one is or when evaluate threw TCalcFault (a refused argument), with the
+    // flags cleared. The caller then runs evaluate again without deferring, which throws at the
+    // first fault as if nothing had been deferred: the arithmetic is the same, only the tests
+    // move. (Each Store's asm statement is volatile, as is the final test, so none of the
+    // rounding moves past the test.)
+    template <class F> bool Deferred(F&& evaluate) {
+        if (testing_ == TFlagTesting::ftEveryQuantity) {
+            evaluate();
+            return true;
+        }
+        bool clean = false;
+        deferred_ = true;
+        try {
+            evaluate();
+            clean = PendingFaults() == 0;
+        } catch (const TCalcFault&) {
+        } catch (...) {
+            deferred_ = false;
+            throw;
+        }
+        deferred_ = false;
+        if (!clean) {
+            ClearFlags();
+        }
+        return clean;
     }
 
     // Throws TCalcFault for a pending division by zero, overflow or invalid operation, in that
@@ -72,7 +112,10 @@ private:
     }
 
     [[noreturn]] void Raise(int raised, TQuantity quantity);
+    static void ClearFlags();
 
+    TFlagTesting testing_;
+    bool deferred_ = false;
     bool callerHadFlags_ = false;
     std::fexcept_t callerFlags_{};
     unsigned short callerControlWord_ = 0; // x87 control word, where it was changed

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <limits>
+
 namespace cable {
 namespace {
 
@@ -28,13 +32,12 @@ class AkmbWalk : public ::testing::TestWithParam<WalkCase> {};
 
 TEST_P(AkmbWalk, ExaminesRowsAndNamesTheCable) {
     const WalkCase& c = GetParam();
-    const TCalculation calculation =
-        RunCalculation(Request({{F::rfFamily, "АКМб"},
-                                {F::rfSpan, c.span},
-                                {F::rfWindRegion, c.wind},
-                                {F::rfIceRegion, c.ice},
-                                {F::rfFiberCount, c.fibres}}),
-                       ".");
+    const TCalculation calculation = RunCalculation(Request({{F::rfFamily, "АКМб"},
+                                                             {F::rfSpan, c.span},
+                                                             {F::rfWindRegion, c.wind},
+                                                             {F::rfIceRegion, c.ice},
+                                                             {F::rfFiberCount, c.fibres}}),
+                                                    ".");
     ASSERT_TRUE(calculation.Ok());
     EXPECT_EQ(Rows(calculation), c.rows);
     EXPECT_NEAR(calculation.Walk.Candidates().back().Criterion, c.lastCriterion, 0.5e-6);
@@ -46,9 +49,9 @@ TEST_P(AkmbWalk, ExaminesRowsAndNamesTheCable) {
     }
     const TShownTexts shown = ShownTexts(calculation, ".");
     EXPECT_EQ(shown.Text(S::sfVerdict), c.verdict);
-    EXPECT_EQ(shown.Reached, (std::array<bool, kShownFieldCount>{true, true, true, true, true,
-                                                                  true, true, true, true, true,
-                                                                  true, true, true, true}));
+    EXPECT_EQ(shown.Reached,
+              (std::array<bool, kShownFieldCount>{true, true, true, true, true, true, true, true,
+                                                  true, true, true, true, true, true}));
     if (c.edit4 != nullptr) {
         EXPECT_EQ(shown.Text(S::sfSagWindIce), c.edit4);
         EXPECT_EQ(shown.Text(S::sfTensionWindIce), c.edit6);
@@ -110,8 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<WalkCase>& info) { return info.param.name; });
 
 TEST(AkmbWalk, Span100ShowsRow4) {
-    const TShownTexts shown =
-        factory::Shown(Request({{F::rfFamily, "АКМб"}, {F::rfSpan, "100"}}));
+    const TShownTexts shown = factory::Shown(Request({{F::rfFamily, "АКМб"}, {F::rfSpan, "100"}}));
     EXPECT_EQ(shown.Text(S::sfLongTermLoad), "4.8");
 }
 
@@ -142,12 +144,13 @@ protected:
         return results.Cases[0].Tension;
     }
     // The walk of family on the default site, as a calculation's record.
-    TCalculation Walk(const TCableFamily& family) {
+    TCalculation Walk(const TCableFamily& family,
+                      TFpGuard::TFlagTesting testing = TFpGuard::TFlagTesting::ftDeferrable) {
         TCalculation calculation;
         calculation.Input = input;
         calculation.Site = site;
         calculation.Family = &family;
-        TFpGuard guard;
+        TFpGuard guard(testing);
         try {
             RunWalk(guard, input, site, family, calculation.Walk);
         } catch (const TCalcFault& fault) {
@@ -177,13 +180,11 @@ TEST_F(WalkBoundaries, ComparisonsAreStrict) {
 TEST_F(WalkBoundaries, EndOfClassAtTheStrongestCable) {
     TCableFamily family = TwoLevels(0.95, 1, 100);
     // Make the second row's criterion equal to its own PermissibleLoad.
-    family.Candidates[1].PermissibleLoad =
-        Criterion(0.95, WindIceTension(family.Candidates[1]));
+    family.Candidates[1].PermissibleLoad = Criterion(0.95, WindIceTension(family.Candidates[1]));
     const TCalculation calculation = Walk(family);
     ASSERT_EQ(Rows(calculation), (std::vector<int>{0, 1}));
     EXPECT_EQ(calculation.Walk.Candidates().back().Decision, TWalkDecision::wdEndOfClass);
-    EXPECT_EQ(ShownTexts(calculation, ".").Text(S::sfVerdict),
-              "Необходимо выбрать кабель на 6кН");
+    EXPECT_EQ(ShownTexts(calculation, ".").Text(S::sfVerdict), "Необходимо выбрать кабель на 6кН");
 }
 
 TEST_F(WalkBoundaries, UnscaledCriterionWithFactorOne) {
@@ -229,6 +230,153 @@ TEST_F(WalkBoundaries, FieldsAfterAFaultShowTheCandidateBefore) {
         EXPECT_EQ(shown.Text(kept), first.Text(kept)) << static_cast<int>(kept);
     }
 }
+
+// Bit for bit: a NaN or a signed zero is the same only as itself.
+bool Same(double a, double b) {
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+
+// Every number of two walks' records, candidate by candidate, and where each stopped.
+void ExpectSameRecord(const TCalculation& fast, const TCalculation& careful) {
+    EXPECT_EQ(fast.Fault.Kind, careful.Fault.Kind);
+    EXPECT_EQ(fast.Fault.Quantity, careful.Fault.Quantity);
+    EXPECT_EQ(fast.Fault.Row, careful.Fault.Row);
+    EXPECT_TRUE(Same(fast.Walk.LastPermissibleLoad, careful.Walk.LastPermissibleLoad));
+    ASSERT_EQ(fast.Walk.ExaminedCount, careful.Walk.ExaminedCount);
+    for (int i = 0; i < fast.Walk.ExaminedCount; ++i) {
+        SCOPED_TRACE("candidate " + std::to_string(i));
+        const TCandidateEvaluation& a = fast.Walk.Candidates()[static_cast<size_t>(i)];
+        const TCandidateEvaluation& b = careful.Walk.Candidates()[static_cast<size_t>(i)];
+        EXPECT_EQ(a.Row, b.Row);
+        EXPECT_EQ(a.Decision, b.Decision);
+        EXPECT_EQ(a.Verdict, b.Verdict);
+        EXPECT_TRUE(Same(a.Criterion, b.Criterion));
+        const TCandidateResults& ra = a.Results;
+        const TCandidateResults& rb = b.Results;
+        EXPECT_EQ(ra.CasesSolved, rb.CasesSolved);
+        EXPECT_EQ(ra.LongTermLoadKnown, rb.LongTermLoadKnown);
+        EXPECT_TRUE(Same(ra.LongTermLoad, rb.LongTermLoad));
+        for (const auto& [x, y] : {std::pair{ra.Initial.UnitWeight, rb.Initial.UnitWeight},
+                                   {ra.Initial.InitialTension, rb.Initial.InitialTension},
+                                   {ra.Initial.InitialLength, rb.Initial.InitialLength},
+                                   {ra.Initial.UnstressedLength, rb.Initial.UnstressedLength}}) {
+            EXPECT_TRUE(Same(x, y)) << x << " " << y;
+        }
+        for (size_t c = 0; c < ra.Cases.size(); ++c) {
+            const TCaseResult& x = ra.Cases[c];
+            const TCaseResult& y = rb.Cases[c];
+            EXPECT_TRUE(Same(x.Load.Vertical, y.Load.Vertical)) << "case " << c;
+            EXPECT_TRUE(Same(x.Load.Horizontal, y.Load.Horizontal)) << "case " << c;
+            EXPECT_TRUE(Same(x.Load.LoadPerMetre, y.Load.LoadPerMetre)) << "case " << c;
+            EXPECT_TRUE(Same(x.Sag, y.Sag)) << "case " << c;
+            EXPECT_TRUE(Same(x.Tension, y.Tension)) << "case " << c;
+            EXPECT_EQ(x.Branch, y.Branch) << "case " << c;
+        }
+    }
+    const TShownTexts a = ShownTexts(fast, ".");
+    const TShownTexts b = ShownTexts(careful, ".");
+    EXPECT_EQ(a.Texts, b.Texts);
+    EXPECT_EQ(a.Reached, b.Reached);
+}
+
+// A fault at a chosen quantity, case and candidate: what it changes on the default АКМб request
+// and the two-level family, and where the walk must stop.
+struct FaultCase {
+    const char* name;
+    void (*change)(TCalcInput& input, TSiteClimate& site, TCableFamily& family);
+    TQuantity quantity;
+    int examined;    // candidates examined, the faulting one last
+    int casesSolved; // by the faulting candidate
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FaultPositions : public WalkBoundaries, public ::testing::WithParamInterface<FaultCase> {};
+
+// The walk tests the flags once per candidate and only a faulting candidate again after each
+// quantity: wherever the fault is, the record, the fault and the texts are those of the walk
+// that tests after every quantity.
+TEST_P(FaultPositions, FastWalkLeavesTheRecordOfTheCarefulOne) {
+    const FaultCase& c = GetParam();
+    const TCableFamily unchanged = TwoLevels(0.95, 1e-3, 100); // row 0 never suffices
+    TCableFamily family = unchanged;
+    const TCalcInput defaultInput = input;
+    const TSiteClimate defaultSite = site;
+    c.change(input, site, family);
+    const TCalculation fast = Walk(family);
+    const TCalculation careful = Walk(family, TFpGuard::TFlagTesting::ftEveryQuantity);
+    ASSERT_NE(careful.Fault.Kind, TFaultKind::fkNone);
+    EXPECT_EQ(careful.Fault.Quantity, c.quantity);
+    ASSERT_EQ(careful.Walk.ExaminedCount, c.examined);
+    EXPECT_EQ(careful.Walk.Candidates().back().Results.CasesSolved, c.casesSolved);
+    ExpectSameRecord(fast, careful);
+    // The flags a fault raised stay inside the guard: the next walk is clean.
+    input = defaultInput;
+    site = defaultSite;
+    const TCalculation clean = Walk(unchanged);
+    EXPECT_TRUE(clean.Ok());
+    EXPECT_EQ(clean.Walk.ExaminedCount, 2);
+}
+
+constexpr double kMax = std::numeric_limits<double>::max();
+using I = TCalcInput;
+using C = TSiteClimate;
+using T = TCableFamily;
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPosition, FaultPositions,
+    ::testing::Values(
+        // At the first candidate: the request, the site or the whole family.
+        FaultCase{"InitialLength", [](I& i, C&, T&) { i.InitialSag = 1e200; },
+                  TQuantity::qInitialLength, 1, 0},
+        FaultCase{"DesignIceWall", [](I&, C& s, T&) { s.Ki = kMax; }, TQuantity::qDesignIceWall, 1,
+                  0},
+        FaultCase{"IceWeight", [](I&, C& s, T&) { s.IceWall = 1e200; }, TQuantity::qIceWeight, 1,
+                  0},
+        FaultCase{"WindLoad",
+                  [](I&, C& s, T&) {
+                      s.AlphaW = kMax;
+                      s.WIce = kMax;
+                  },
+                  TQuantity::qWindLoad, 1, 0},
+        FaultCase{"CubicM", [](I&, C& s, T&) { s.WIce = 1e160; }, TQuantity::qCubicM, 1, 0},
+        FaultCase{"TensionOfTheFirstCase",
+                  [](I&, C& s, T& f) {
+                      s.Kw = 0;
+                      s.IceWall = 0;
+                      f.Candidates[0].Mass = 0;
+                  },
+                  TQuantity::qTension, 1, 0},
+        FaultCase{"CriterionAfterEveryCase", [](I&, C&, T& f) { f.TensionFactor = kMax; },
+                  TQuantity::qCriterion, 1, 6},
+        // At the second candidate, after the first reached its decision.
+        FaultCase{"InitialTension", [](I&, C&, T& f) { f.Candidates[1].Mass = kMax; },
+                  TQuantity::qInitialTension, 2, 0},
+        FaultCase{"UnstressedLength", [](I&, C&, T& f) { f.Candidates[1].StrengthArea = 0; },
+                  TQuantity::qUnstressedLength, 2, 0},
+        FaultCase{"LengthAtTemperature", [](I&, C&, T& f) { f.Candidates[1].Alpha = kMax; },
+                  TQuantity::qLengthAtTemperature, 2, 0},
+        FaultCase{"CubicP", [](I&, C&, T& f) { f.Candidates[1].Alpha = 1e305; }, TQuantity::qCubicP,
+                  2, 0},
+        FaultCase{"CubicK", [](I&, C&, T& f) { f.Candidates[1].Alpha = 1e100; }, TQuantity::qCubicK,
+                  2, 0},
+        FaultCase{"LongTermLoadAfterTwoCases",
+                  [](I&, C&, T& f) {
+                      // A cable that neither stretches nor shrinks, so no case faults before.
+                      f.Candidates[1].Modulus = kMax;
+                      f.Candidates[1].StrengthArea = 1e10;
+                      f.Candidates[1].Alpha = 0;
+                  },
+                  TQuantity::qLongTermLoad, 2, 2},
+        FaultCase{"TensionAtMinus50AfterThreeCases",
+                  [](I&, C& s, T& f) {
+                      s.Kw = 0;
+                      f.Candidates[1].Mass = 0;
+                  },
+                  TQuantity::qTension, 2, 3}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 TEST(RunCalculation, FaultsBeforeAnyField) {
     struct Case {
