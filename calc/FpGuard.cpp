@@ -27,12 +27,69 @@ void TFpGuard::ClearFlags() {
     }
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+namespace {
+
+// The six exception flags of the x87 status word and of MXCSR, each unit apart.
+struct TRaisedFlags {
+    unsigned int X87 = 0;
+    unsigned int Sse = 0;
+};
+
+TRaisedFlags RaisedFlags() {
+    unsigned short x87 = 0;
+    unsigned int sse = 0;
+    asm volatile("fnstsw %0" : "=am"(x87) : : "memory");
+    asm volatile("stmxcsr %0" : "=m"(sse) : : "memory");
+    return {x87 & static_cast<unsigned int>(FE_ALL_EXCEPT),
+            sse & static_cast<unsigned int>(FE_ALL_EXCEPT)};
+}
+
+// Sets each unit's flags to exactly those of flags.
+void SetFlags(TRaisedFlags flags) {
+    const TRaisedFlags now = RaisedFlags();
+    if (now.Sse != flags.Sse) {
+        unsigned int sse = 0;
+        asm volatile("stmxcsr %0" : "=m"(sse) : : "memory");
+        sse = (sse & ~static_cast<unsigned int>(FE_ALL_EXCEPT)) | flags.Sse;
+        asm volatile("ldmxcsr %0" : : "m"(sse) : "memory");
+    }
+    if (now.X87 != flags.X87) {
+        if (flags.X87 == 0) {
+            asm volatile("fnclex" : : : "memory");
+        } else {
+            // The status word is the environment's second 32-bit word; fldenv also gives back the
+            // control word with its exception masks, which fnstenv sets.
+            unsigned int environment[7] = {};
+            asm volatile("fnstenv %0" : "=m"(environment) : : "memory");
+            environment[1] =
+                (environment[1] & ~static_cast<unsigned int>(FE_ALL_EXCEPT)) | flags.X87;
+            asm volatile("fldenv %0" : : "m"(environment) : "memory");
+        }
+    }
+}
+
+} // namespace
+#endif
+
 TFpGuard::TFpGuard(TFlagTesting testing) : testing_(testing) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    // Only a fault flag the caller left raised would read as a fault of the calculation; the others
+    // (inexact, underflow, denormal) are never tested and stay, which spares clearing them on the
+    // way in and, when the calculation raises no other, restoring them on the way out.
+    const TRaisedFlags caller = RaisedFlags();
+    callerX87Flags_ = caller.X87;
+    callerSseFlags_ = caller.Sse;
+    if (((caller.X87 | caller.Sse) & static_cast<unsigned int>(kFaults)) != 0) {
+        ClearFlags();
+    }
+#else
     callerHadFlags_ = std::fetestexcept(FE_ALL_EXCEPT) != 0;
     if (callerHadFlags_) {
         std::fegetexceptflag(&callerFlags_, FE_ALL_EXCEPT);
     }
     ClearFlags();
+#endif
 #if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
     // Precision control, bits 8 and 9 of the x87 control word: 11 is the 64-bit significand.
     constexpr unsigned short kExtendedPrecision = 0x300;
@@ -48,10 +105,14 @@ TFpGuard::TFpGuard(TFlagTesting testing) : testing_(testing) {
 }
 
 TFpGuard::~TFpGuard() {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    SetFlags({callerX87Flags_, callerSseFlags_});
+#else
     ClearFlags();
     if (callerHadFlags_) {
         std::fesetexceptflag(&callerFlags_, FE_ALL_EXCEPT);
     }
+#endif
 #if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
     if (controlWordChanged_) {
         asm volatile("fldcw %0" : : "m"(callerControlWord_) : "memory");

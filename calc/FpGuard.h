@@ -7,9 +7,10 @@
 namespace cable {
 
 // Owns the floating-point state for one calculation. On construction it keeps the caller's
-// exception flags and x87 precision, clears the flags and sets the x87 unit to 64-bit significands
-// (Windows starts threads at 53 bits); on destruction it restores both, so that neither a fault of
-// the calculation reaches the caller nor a flag the caller left raised reaches the calculation.
+// exception flags and x87 precision, clears the flags (on x86 only when a fault flag is among
+// them) and sets the x87 unit to 64-bit significands (Windows starts threads at 53 bits); on
+// destruction it restores both, so that neither a fault of the calculation reaches the caller nor
+// a flag the caller left raised reaches the calculation.
 // Division by zero, overflow and invalid operation raised inside are faults of the calculation:
 // Store tests them after every named quantity and throws TCalcFault. Inside Deferred the test
 // waits until the end of a whole piece of work (one candidate), which runs again quantity by
@@ -87,8 +88,9 @@ private:
     // The pending faults among FE_DIVBYZERO, FE_INVALID and FE_OVERFLOW. On x86 the x87 status
     // word and MXCSR (the long double and the double arithmetic) are read inline: the bits of
     // std::fetestexcept without a call into libm after every quantity.
+    static constexpr int kFaults = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
+
     static int PendingFaults() {
-        constexpr int kFaults = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
         static_assert(FE_INVALID == 0x01 && FE_DIVBYZERO == 0x04 && FE_OVERFLOW == 0x08,
                       "the FE_ macros are the exception flag bits of the status word and MXCSR");
@@ -116,7 +118,9 @@ private:
 
     TFlagTesting testing_;
     bool deferred_ = false;
-    bool callerHadFlags_ = false;
+    unsigned int callerX87Flags_ = 0; // x86: the caller's flags of each unit
+    unsigned int callerSseFlags_ = 0;
+    bool callerHadFlags_ = false; // elsewhere: whether the caller had flags, and which
     std::fexcept_t callerFlags_{};
     unsigned short callerControlWord_ = 0; // x87 control word, where it was changed
     bool controlWordChanged_ = false;

@@ -9,6 +9,7 @@
 namespace cable {
 namespace {
 
+using factory::Message;
 using factory::Request;
 using F = TRequestField;
 
@@ -48,6 +49,23 @@ TEST(FpGuard, AFaultOfTheCalculationStaysInside) {
     const TCalculation faulted = RunCalculation(Request({{F::rfSagPercent, "0"}}), ".");
     EXPECT_EQ(factory::Message(faulted), "Floating point division by zero");
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+}
+
+TEST(FpGuard, TheCallerGetsBackExactlyTheFlagsItHad) {
+    const TInputTexts faulting = Request({{F::rfSagPercent, "0"}});
+    const TInputTexts laterFault = Request({{F::rfSpan, "1e200"}, {F::rfSagPercent, "1e-200"}});
+    for (const int flags : {0, FE_INEXACT, FE_UNDERFLOW, FE_INEXACT | FE_UNDERFLOW,
+                            FE_INEXACT | FE_OVERFLOW, FE_DIVBYZERO, FE_ALL_EXCEPT}) {
+        for (const TInputTexts& texts : {TInputTexts{}, faulting, laterFault}) {
+            std::feclearexcept(FE_ALL_EXCEPT);
+            std::feraiseexcept(flags);
+            ASSERT_EQ(std::fetestexcept(FE_ALL_EXCEPT), flags);
+            const TCalculation calculation = RunCalculation(texts, ".");
+            EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), flags)
+                << "flags " << flags << ", span " << texts.Span << ", " << Message(calculation);
+        }
+    }
+    std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 #if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
