@@ -13,22 +13,29 @@ void RunWalk(TFpGuard& guard, const TCalcInput& input, const TSiteClimate& site,
         candidate.Cable = family.Candidates.at(static_cast<size_t>(i));
         ++walk.ExaminedCount;
 
-        const auto evaluate = [&] {
-            EvaluateCandidate(guard, input.Span, input.InitialSag, site, candidate.Cable,
-                              candidate.Results);
-            // Criterion value, kN: TensionFactor * the wind-and-ice tension.
+        // Criterion value, kN: TensionFactor * the wind-and-ice tension.
+        const auto criterion = [&] {
             candidate.Criterion = guard.Store(static_cast<long double>(family.TensionFactor) *
                                                   candidate.WindIceTension(),
                                               TQuantity::qCriterion);
         };
-        // One flag test for the whole candidate; only a candidate with a fault in it is evaluated
-        // again from its start, testing after each quantity, which stops at the first fault and
-        // leaves the record as far as it got.
-        if (!guard.Deferred(evaluate)) {
-            candidate.Results = {};
-            candidate.Criterion = 0;
-            evaluate();
-        }
+        // One flag test for the whole candidate, its cases evaluated stage by stage; only a
+        // candidate with a fault in it is evaluated again from its start, case by case and
+        // testing after each quantity, which stops at the first fault and leaves the record as
+        // far as it got.
+        guard.Deferred(
+            [&] {
+                EvaluateCandidateByStage(guard, input.Span, input.InitialSag, site, candidate.Cable,
+                                         candidate.Results);
+                criterion();
+            },
+            [&] {
+                candidate.Results = {};
+                candidate.Criterion = 0;
+                EvaluateCandidate(guard, input.Span, input.InitialSag, site, candidate.Cable,
+                                  candidate.Results);
+                criterion();
+            });
 
         const bool givesUp = candidate.Criterion > walk.LastPermissibleLoad;
         candidate.Verdict = givesUp ? TVerdictKind::vkGiveUp : TVerdictKind::vkChoice;

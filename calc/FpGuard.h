@@ -19,9 +19,9 @@ class TFpGuard {
 public:
     // What Deferred does with its work.
     enum class TFlagTesting {
-        ftDeferrable,    // one test at its end; again quantity by quantity only after a fault
-        ftEveryQuantity, // once, testing after every quantity: the reference the fast path is
-                         // compared with
+        ftDeferrable,    // the fast work with one test at its end; the careful work only
+                         // after a fault
+        ftEveryQuantity, // the careful work alone: the reference the fast one is compared with
     };
 
     explicit TFpGuard(TFlagTesting testing = TFlagTesting::ftDeferrable);
@@ -42,33 +42,31 @@ public:
         return v;
     }
 
-    // Runs evaluate with Store only rounding and materializing, then tests the flags once: the
-    // flags are sticky, so a fault anywhere inside is still pending at the end. Returns true when
-    // none is; false when one is or when evaluate threw TCalcFault (a refused argument), with the
-    // flags cleared. The caller then runs evaluate again without deferring, which throws at the
-    // first fault as if nothing had been deferred: the arithmetic is the same, only the tests
-    // move. (Each Store's asm statement is volatile, as is the final test, so none of the
-    // rounding moves past the test.)
-    template <class F> bool Deferred(F&& evaluate) {
-        if (testing_ == TFlagTesting::ftEveryQuantity) {
-            evaluate();
-            return true;
-        }
-        bool clean = false;
-        deferred_ = true;
-        try {
-            evaluate();
-            clean = PendingFaults() == 0;
-        } catch (const TCalcFault&) {
-        } catch (...) {
+    // Runs fast with Store only rounding and materializing, then tests the flags once: they are
+    // sticky, so a fault anywhere inside is still pending at the end. When one is, or when fast
+    // threw TCalcFault (a refused argument), clears the flags and runs careful, which tests after
+    // every quantity and so throws at the first fault. fast must compute the same quantities as
+    // careful, in any order, and careful must start afresh. (Each Store's asm statement is
+    // volatile, as is the final test, so none of the rounding moves past the test.)
+    template <class Fast, class Careful> void Deferred(Fast&& fast, Careful&& careful) {
+        if (testing_ == TFlagTesting::ftDeferrable) {
+            bool clean = false;
+            deferred_ = true;
+            try {
+                fast();
+                clean = PendingFaults() == 0;
+            } catch (const TCalcFault&) {
+            } catch (...) {
+                deferred_ = false;
+                throw;
+            }
             deferred_ = false;
-            throw;
-        }
-        deferred_ = false;
-        if (!clean) {
+            if (clean) {
+                return;
+            }
             ClearFlags();
         }
-        return clean;
+        careful();
     }
 
     // Throws TCalcFault for a pending division by zero, overflow or invalid operation, in that

@@ -30,10 +30,11 @@ TCaseLoad ComputeCaseLoad(TFpGuard& guard, const TLoadCase& loadCase, const TSit
     if (loadCase.WithIce) {
         // IceWeight, N/m: a sleeve of wall b mm and density 0.9 g/cm³,
         // 3.14 * b * (b + OuterDiameter) * 0.9 * 9.8 * 0.001.
-        const double iceWeight =
-            guard.Store(3.14L * b * (static_cast<LD>(b) + cable.OuterDiameter) * 0.9L * 9.8L * 0.001L,
-                        TQuantity::qIceWeight);
-        load.Vertical = guard.Store(static_cast<LD>(unitWeight) + iceWeight, TQuantity::qVerticalLoad);
+        const double iceWeight = guard.Store(
+            3.14L * b * (static_cast<LD>(b) + cable.OuterDiameter) * 0.9L * 9.8L * 0.001L,
+            TQuantity::qIceWeight);
+        load.Vertical =
+            guard.Store(static_cast<LD>(unitWeight) + iceWeight, TQuantity::qVerticalLoad);
     }
     switch (loadCase.WindArea) {
     case TWindArea::waNone:
@@ -41,8 +42,8 @@ TCaseLoad ComputeCaseLoad(TFpGuard& guard, const TLoadCase& loadCase, const TSit
         break;
     case TWindArea::waIced: {
         // IcedDiameter, m: (2 * b + OuterDiameter) * 0.001.
-        const double icedDiameter = guard.Store((2 * static_cast<LD>(b) + cable.OuterDiameter) * 0.001L,
-                                                TQuantity::qIcedDiameter);
+        const double icedDiameter = guard.Store(
+            (2 * static_cast<LD>(b) + cable.OuterDiameter) * 0.001L, TQuantity::qIcedDiameter);
         load.Horizontal = WindLoad(guard, site, icedDiameter);
         break;
     }
@@ -65,8 +66,8 @@ double LongTermLoad(TFpGuard& guard, const TCableCandidate& cable) {
 
 void EvaluateCandidate(TFpGuard& guard, double span, double initialSag, const TSiteClimate& site,
                        const TCableCandidate& cable, TCandidateResults& results) {
-    results.Initial = ComputeInitialState(guard, span, initialSag, cable.Mass, cable.Modulus,
-                                          cable.StrengthArea);
+    results.Initial =
+        ComputeInitialState(guard, span, initialSag, cable.Mass, cable.Modulus, cable.StrengthArea);
     for (const TLoadCase& loadCase : kLoadCases) {
         TCaseResult& result = results.Cases[static_cast<size_t>(results.CasesSolved)];
         result.Load = ComputeCaseLoad(guard, loadCase, site, cable, results.Initial.UnitWeight);
@@ -82,6 +83,34 @@ void EvaluateCandidate(TFpGuard& guard, double span, double initialSag, const TS
             results.LongTermLoadKnown = true;
         }
     }
+}
+
+void EvaluateCandidateByStage(TFpGuard& guard, double span, double initialSag,
+                              const TSiteClimate& site, const TCableCandidate& cable,
+                              TCandidateResults& results) {
+    results.Initial =
+        ComputeInitialState(guard, span, initialSag, cable.Mass, cable.Modulus, cable.StrengthArea);
+    for (size_t i = 0; i < kLoadCases.size(); ++i) {
+        results.Cases[i].Load =
+            ComputeCaseLoad(guard, kLoadCases[i], site, cable, results.Initial.UnitWeight);
+    }
+    std::array<TSagCubic, kLoadCaseCount> cubics;
+    for (size_t i = 0; i < kLoadCases.size(); ++i) {
+        cubics[i] = FormSagCubic(guard, span, results.Initial.UnstressedLength, cable.Alpha,
+                                 cable.Modulus, cable.StrengthArea, kLoadCases[i].Temperature,
+                                 results.Cases[i].Load.LoadPerMetre);
+    }
+    for (size_t i = 0; i < kLoadCases.size(); ++i) {
+        const TSagResult root = SolveSagCubic(guard, cubics[i]);
+        results.Cases[i].Sag = root.Sag;
+        results.Cases[i].Branch = root.Branch;
+    }
+    for (TCaseResult& result : results.Cases) {
+        result.Tension = SagTension(guard, span, result.Load.LoadPerMetre, result.Sag);
+    }
+    results.CasesSolved = kLoadCaseCount;
+    results.LongTermLoad = LongTermLoad(guard, cable);
+    results.LongTermLoadKnown = true;
 }
 
 } // namespace cable

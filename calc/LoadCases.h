@@ -77,4 +77,14 @@ struct TCandidateResults {
 void EvaluateCandidate(TFpGuard& guard, double span, double initialSag, const TSiteClimate& site,
                        const TCableCandidate& cable, TCandidateResults& results);
 
+// The same quantities stage by stage across the six cases: every load, every cubic, every root,
+// every tension, then the long-term load. Every quantity depends only on the +20 °C state and its
+// own case, so when nothing faults the results are bit for bit those of EvaluateCandidate, found
+// in an order that lets the processor overlap the independent cases. After a fault they are not
+// (which fault comes first depends on the order): for TFpGuard::Deferred, which then has the
+// candidate evaluated again with EvaluateCandidate.
+void EvaluateCandidateByStage(TFpGuard& guard, double span, double initialSag,
+                              const TSiteClimate& site, const TCableCandidate& cable,
+                              TCandidateResults& results);
+
 } // namespace cable

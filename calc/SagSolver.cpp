@@ -1,6 +1,5 @@
 #include "SagSolver.h"
 
-
 #include <cmath>
 #include <limits>
 
@@ -43,37 +42,52 @@ TInitialState ComputeInitialState(TFpGuard& guard, double span, double initialSa
     // UnitWeight w, N/m: Mass * 9.8 / 1000.
     s.UnitWeight = guard.Store(mass * 9.8L / 1000, TQuantity::qUnitWeight);
     // InitialTension H20, N: w * l² / (8 * f0), the horizontal tension of the parabola.
-    s.InitialTension =
-        guard.Store(s.UnitWeight * l * l / (8 * f0), TQuantity::qInitialTension);
+    s.InitialTension = guard.Store(s.UnitWeight * l * l / (8 * f0), TQuantity::qInitialTension);
     // InitialLength L20, m: the parabola's arc length l + 8 * f0² / (3 * l).
     s.InitialLength = guard.Store(8 * f0 * f0 / (3 * l) + l, TQuantity::qInitialLength);
     // UnstressedLength L0, m: L20 less the elastic stretch under H20, stiffness SA * E * 1000 N.
     s.UnstressedLength = guard.Store(
-        s.InitialLength /
-            (s.InitialTension / (static_cast<LD>(strengthArea) * modulus * 1000) + 1),
+        s.InitialLength / (s.InitialTension / (static_cast<LD>(strengthArea) * modulus * 1000) + 1),
         TQuantity::qUnstressedLength);
     return s;
 }
 
 TSagResult SolveSag(TFpGuard& guard, double span, double unstressedLength, double alpha,
                     double modulus, double strengthArea, double temperature, double loadPerMetre) {
+    TSagResult result =
+        SolveSagCubic(guard, FormSagCubic(guard, span, unstressedLength, alpha, modulus,
+                                          strengthArea, temperature, loadPerMetre));
+    result.Tension = SagTension(guard, span, loadPerMetre, result.Sag);
+    return result;
+}
+
+TSagCubic FormSagCubic(TFpGuard& guard, double span, double unstressedLength, double alpha,
+                       double modulus, double strengthArea, double temperature,
+                       double loadPerMetre) {
     const LD l = span;
     const LD P = loadPerMetre;
+    TSagCubic c;
     // Lt, m: unstressed length at the case's temperature, L0 * (1 + Alpha * (t - 20)).
     const double Lt = guard.Store(((temperature - 20.0L) * alpha + 1) * unstressedLength,
                                   TQuantity::qLengthAtTemperature);
     // p, m²: coefficient of the sag in the depressed cubic f³ + p f + q = 0.
-    const double p = guard.Store((l * l - l * Lt) * 3 / 8, TQuantity::qCubicP);
+    c.p = guard.Store((l * l - l * Lt) * 3 / 8, TQuantity::qCubicP);
     // q, m³: constant term of the cubic, -3 P l³ Lt / (64 SA E 1000).
-    const double q = guard.Store(
-        -3 * P * l * l * l * Lt / (64 * static_cast<LD>(strengthArea) * modulus * 1000),
-        TQuantity::qCubicQ);
+    c.q =
+        guard.Store(-3 * P * l * l * l * Lt / (64 * static_cast<LD>(strengthArea) * modulus * 1000),
+                    TQuantity::qCubicQ);
     // K = (p/3)³ and M = (-q/2)²; the discriminant D = K + M is always formed from these two.
-    const double K = guard.Store((p / 3.0L) * (p / 3.0L) * (p / 3.0L), TQuantity::qCubicK);
-    const double M = guard.Store((-q / 2.0L) * (-q / 2.0L), TQuantity::qCubicM);
+    c.K = guard.Store((c.p / 3.0L) * (c.p / 3.0L) * (c.p / 3.0L), TQuantity::qCubicK);
+    c.M = guard.Store((-c.q / 2.0L) * (-c.q / 2.0L), TQuantity::qCubicM);
+    return c;
+}
 
+TSagResult SolveSagCubic(TFpGuard& guard, const TSagCubic& cubic) {
+    const double p = cubic.p;
+    const double q = cubic.q;
+    const double K = cubic.K;
+    const double M = cubic.M;
     TSagResult result;
-    double f = 0;
     if (static_cast<LD>(K) + M >= 0) {
         // Cardano: f = cbrt(sqrt(D) - q/2) + cbrt(-q/2 - sqrt(D)).
         result.Branch = TSolverBranch::sbCardano;
@@ -83,21 +97,25 @@ TSagResult SolveSag(TFpGuard& guard, double span, double unstressedLength, doubl
         const double v =
             guard.Store((-q / 2.0L) - std::sqrt(static_cast<LD>(K) + M), TQuantity::qCardanoV);
         const double Y = RealCubeRoot(guard, v, TQuantity::qCardanoY);
-        f = guard.Store(static_cast<LD>(X) + Y, TQuantity::qSag);
+        result.Sag = guard.Store(static_cast<LD>(X) + Y, TQuantity::qSag);
     } else {
         // Three real roots (p < 0): the largest, 2 sqrt(-p/3) cos(arccos(r) / 3).
         result.Branch = TSolverBranch::sbTrigonometric;
         const double r =
             guard.Store((-q / 2.0L) / std::pow(-p / 3.0L, 1.5L), TQuantity::qTrigonometricR);
-        f = guard.Store(2 * std::sqrt(-p / 3.0L) *
+        result.Sag =
+            guard.Store(2 * std::sqrt(-p / 3.0L) *
                             std::cos(std::acos(static_cast<LD>(ArcCosineArgument(guard, r))) / 3),
                         TQuantity::qSag);
     }
-    result.Sag = f;
-    // Tension T, kN: horizontal tension of the parabola, l² P / (8 f), in N / 1000.
-    result.Tension =
-        guard.Store(l * l * P / (8 * static_cast<LD>(f)) / 1000, TQuantity::qTension);
     return result;
+}
+
+double SagTension(TFpGuard& guard, double span, double loadPerMetre, double sag) {
+    const LD l = span;
+    const LD P = loadPerMetre;
+    // Tension T, kN: horizontal tension of the parabola, l² P / (8 f), in N / 1000.
+    return guard.Store(l * l * P / (8 * static_cast<LD>(sag)) / 1000, TQuantity::qTension);
 }
 
 } // namespace cable

@@ -31,7 +31,24 @@ TInitialState ComputeInitialState(TFpGuard& guard, double span, double initialSa
 
 // Sag and tension of one load case: temperature t (°C), resultant load per metre P (N/m),
 // from the unstressed length L0 (m). Closed form; throws TCalcFault on a floating-point fault.
+// The three stages below, in order.
 TSagResult SolveSag(TFpGuard& guard, double span, double unstressedLength, double alpha,
                     double modulus, double strengthArea, double temperature, double loadPerMetre);
+
+// The equation of one case as the depressed cubic f³ + p f + q = 0, with the two terms of its
+// discriminant D = K + M. The stages are apart so that several cases can go stage by stage.
+struct TSagCubic {
+    double p = 0; // m²
+    double q = 0; // m³
+    double K = 0; // (p/3)³
+    double M = 0; // (-q/2)²
+};
+TSagCubic FormSagCubic(TFpGuard& guard, double span, double unstressedLength, double alpha,
+                       double modulus, double strengthArea, double temperature,
+                       double loadPerMetre);
+// The sag, its root, and the branch that found it; Tension is left 0.
+TSagResult SolveSagCubic(TFpGuard& guard, const TSagCubic& cubic);
+// Tension T, kN, of a sag f (m) under P (N/m).
+double SagTension(TFpGuard& guard, double span, double loadPerMetre, double sag);
 
 } // namespace cable

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
 #include <limits>
 
 namespace cable {
@@ -12,6 +10,7 @@ namespace {
 using factory::Message;
 using factory::Request;
 using factory::Rows;
+using factory::Same;
 using F = TRequestField;
 using S = TShownField;
 
@@ -231,11 +230,6 @@ TEST_F(WalkBoundaries, FieldsAfterAFaultShowTheCandidateBefore) {
     }
 }
 
-// Bit for bit: a NaN or a signed zero is the same only as itself.
-bool Same(double a, double b) {
-    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
-}
-
 // Every number of two walks' records, candidate by candidate, and where each stopped.
 void ExpectSameRecord(const TCalculation& fast, const TCalculation& careful) {
     EXPECT_EQ(fast.Fault.Kind, careful.Fault.Kind);
@@ -251,27 +245,8 @@ void ExpectSameRecord(const TCalculation& fast, const TCalculation& careful) {
         EXPECT_EQ(a.Decision, b.Decision);
         EXPECT_EQ(a.Verdict, b.Verdict);
         EXPECT_TRUE(Same(a.Criterion, b.Criterion));
-        const TCandidateResults& ra = a.Results;
-        const TCandidateResults& rb = b.Results;
-        EXPECT_EQ(ra.CasesSolved, rb.CasesSolved);
-        EXPECT_EQ(ra.LongTermLoadKnown, rb.LongTermLoadKnown);
-        EXPECT_TRUE(Same(ra.LongTermLoad, rb.LongTermLoad));
-        for (const auto& [x, y] : {std::pair{ra.Initial.UnitWeight, rb.Initial.UnitWeight},
-                                   {ra.Initial.InitialTension, rb.Initial.InitialTension},
-                                   {ra.Initial.InitialLength, rb.Initial.InitialLength},
-                                   {ra.Initial.UnstressedLength, rb.Initial.UnstressedLength}}) {
-            EXPECT_TRUE(Same(x, y)) << x << " " << y;
-        }
-        for (size_t c = 0; c < ra.Cases.size(); ++c) {
-            const TCaseResult& x = ra.Cases[c];
-            const TCaseResult& y = rb.Cases[c];
-            EXPECT_TRUE(Same(x.Load.Vertical, y.Load.Vertical)) << "case " << c;
-            EXPECT_TRUE(Same(x.Load.Horizontal, y.Load.Horizontal)) << "case " << c;
-            EXPECT_TRUE(Same(x.Load.LoadPerMetre, y.Load.LoadPerMetre)) << "case " << c;
-            EXPECT_TRUE(Same(x.Sag, y.Sag)) << "case " << c;
-            EXPECT_TRUE(Same(x.Tension, y.Tension)) << "case " << c;
-            EXPECT_EQ(x.Branch, y.Branch) << "case " << c;
-        }
+        EXPECT_EQ(a.Results.CasesSolved, b.Results.CasesSolved);
+        EXPECT_TRUE(factory::SameResults(a.Results, b.Results));
     }
     const TShownTexts a = ShownTexts(fast, ".");
     const TShownTexts b = ShownTexts(careful, ".");

@@ -6,6 +6,8 @@
 #include "Messages.h"
 #include "ShownTexts.h"
 
+#include <bit>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -40,6 +42,31 @@ inline std::vector<int> Rows(const TCalculation& calculation) {
 // What the window shows after the calculation of texts, with '.' as the separator.
 inline TShownTexts Shown(const TInputTexts& texts) {
     return ShownTexts(RunCalculation(texts, "."), ".");
+}
+
+// Bit for bit: a NaN or a signed zero is the same only as itself.
+inline bool Same(double a, double b) {
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+
+// Every number of two candidates' results, bit for bit, and how far each got.
+inline bool SameResults(const TCandidateResults& a, const TCandidateResults& b) {
+    const auto sameCase = [](const TCaseResult& x, const TCaseResult& y) {
+        return Same(x.Load.Vertical, y.Load.Vertical) &&
+               Same(x.Load.Horizontal, y.Load.Horizontal) &&
+               Same(x.Load.LoadPerMetre, y.Load.LoadPerMetre) && Same(x.Sag, y.Sag) &&
+               Same(x.Tension, y.Tension) && x.Branch == y.Branch;
+    };
+    bool same = Same(a.Initial.UnitWeight, b.Initial.UnitWeight) &&
+                Same(a.Initial.InitialTension, b.Initial.InitialTension) &&
+                Same(a.Initial.InitialLength, b.Initial.InitialLength) &&
+                Same(a.Initial.UnstressedLength, b.Initial.UnstressedLength) &&
+                a.CasesSolved == b.CasesSolved && Same(a.LongTermLoad, b.LongTermLoad) &&
+                a.LongTermLoadKnown == b.LongTermLoadKnown;
+    for (size_t i = 0; i < a.Cases.size(); ++i) {
+        same = same && sameCase(a.Cases[i], b.Cases[i]);
+    }
+    return same;
 }
 
 } // namespace cable::factory

@@ -1,5 +1,5 @@
-#include "Factory.h"
 #include "LoadCases.h"
+#include "Factory.h"
 
 #include <gtest/gtest.h>
 
@@ -62,15 +62,13 @@ TEST_F(DefaultAkmbRequest, NoIceOrNoWindMakesCasesCoincide) {
     noIce.IceWall = 0;
     TCandidateResults r = Evaluate(noIce, cable);
     EXPECT_EQ(r.Case(TLoadCaseKind::lcWindIce).Sag, r.Case(TLoadCaseKind::lcWindNoIce).Sag);
-    EXPECT_EQ(r.Case(TLoadCaseKind::lcWindIce).Tension,
-              r.Case(TLoadCaseKind::lcWindNoIce).Tension);
+    EXPECT_EQ(r.Case(TLoadCaseKind::lcWindIce).Tension, r.Case(TLoadCaseKind::lcWindNoIce).Tension);
 
     TSiteClimate noWind = site;
     noWind.Kw = 0;
     r = Evaluate(noWind, cable);
     EXPECT_EQ(r.Case(TLoadCaseKind::lcWindIce).Sag, r.Case(TLoadCaseKind::lcIceNoWind).Sag);
-    EXPECT_EQ(r.Case(TLoadCaseKind::lcWindIce).Tension,
-              r.Case(TLoadCaseKind::lcIceNoWind).Tension);
+    EXPECT_EQ(r.Case(TLoadCaseKind::lcWindIce).Tension, r.Case(TLoadCaseKind::lcIceNoWind).Tension);
 }
 
 TEST_F(DefaultAkmbRequest, FaultInACaseKeepsTheCasesSolvedBeforeIt) {
@@ -107,6 +105,49 @@ TEST_F(DefaultAkmbRequest, FaultInACaseKeepsTheCasesSolvedBeforeIt) {
     EXPECT_EQ(partial.CasesSolved, 3);
     EXPECT_TRUE(partial.LongTermLoadKnown);
     EXPECT_EQ(partial.Case(TLoadCaseKind::lcPlus5).Tension, 0);
+}
+
+// Stage by stage across the cases or case by case, every quantity is the same bit for bit: every
+// row of every family, on sites with and without ice and wind, in both branches of the cubic.
+TEST(EvaluateCandidateByStage, SameResultsAsCaseByCase) {
+    int compared = 0;
+    for (const char* span : {"50", "180", "400"}) {
+        for (const char* sag : {"0.5", "1", "3"}) {
+            struct Site {
+                const char* wind;
+                const char* ice;
+                const char* terrain;
+            };
+            for (const auto& [wind, ice, terrain] :
+                 {Site{"2", "2", "открытая местность"}, Site{"7", "7", "с препятствиями выше опор"},
+                  Site{"1", "0", "с препятствиями ниже опор"}, Site{"4", "5", "лес"}}) {
+                const TCalculation request = ParseRequest(Request({{F::rfSpan, span},
+                                                                   {F::rfSagPercent, sag},
+                                                                   {F::rfWindRegion, wind},
+                                                                   {F::rfIceRegion, ice},
+                                                                   {F::rfTerrain, terrain}}),
+                                                          ".");
+                ASSERT_TRUE(request.Ok());
+                for (const TCableFamily* family : Families()) {
+                    for (const TCableCandidate& cable : family->Candidates) {
+                        TFpGuard guard;
+                        TCandidateResults byCase;
+                        TCandidateResults byStage;
+                        EvaluateCandidate(guard, request.Input.Span, request.Input.InitialSag,
+                                          request.Site, cable, byCase);
+                        EvaluateCandidateByStage(guard, request.Input.Span,
+                                                 request.Input.InitialSag, request.Site, cable,
+                                                 byStage);
+                        EXPECT_TRUE(factory::SameResults(byCase, byStage))
+                            << family->Designation << " span " << span << " sag " << sag << " wind "
+                            << wind << " ice " << ice;
+                        ++compared;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 1000);
 }
 
 } // namespace
