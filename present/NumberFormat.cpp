@@ -1,8 +1,10 @@
 #include "NumberFormat.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 namespace cable {
@@ -86,47 +88,95 @@ std::string FormatGeneral(long double value, std::string_view decimalSeparator) 
     return out;
 }
 
-std::string FormatHundredths(int64_t hundredths, std::string_view decimalSeparator) {
+namespace {
+
+// The longest decimal separator written in place; a longer one takes the slower way.
+constexpr size_t kInPlaceSeparator = 8;
+
+// Writes hundredths / 100 in the general format to text (at least 26 + kInPlaceSeparator bytes)
+// and returns the end: the sign, the whole part, then the separator and one or two digits unless
+// the fraction is 0.
+char* WriteHundredths(char* text, int64_t hundredths, std::string_view decimalSeparator) {
     const uint64_t magnitude =
         hundredths < 0 ? 0 - static_cast<uint64_t>(hundredths) : static_cast<uint64_t>(hundredths);
     const unsigned fraction = static_cast<unsigned>(magnitude % 100);
-    // Built in place: most results fit the string's own buffer and need no allocation.
-    char text[64];
     char* end = text;
     if (hundredths < 0) {
         *end++ = '-';
     }
     end = std::to_chars(end, text + 24, magnitude / 100).ptr;
     if (fraction == 0) {
-        return std::string(text, end);
-    }
-    char digits[2] = {static_cast<char>('0' + fraction / 10),
-                      static_cast<char>('0' + fraction % 10)};
-    const size_t digitCount = fraction % 10 != 0 ? 2 : 1;
-    if (decimalSeparator.size() > sizeof text - 26) {
-        return std::string(text, end) + std::string(decimalSeparator) +
-               std::string(digits, digitCount);
+        return end;
     }
     for (char c : decimalSeparator) { // a byte or two: no call to memmove
         *end++ = c;
     }
-    for (size_t i = 0; i < digitCount; ++i) {
-        *end++ = digits[i];
+    *end++ = static_cast<char>('0' + fraction / 10);
+    if (fraction % 10 != 0) {
+        *end++ = static_cast<char>('0' + fraction % 10);
     }
-    return std::string(text, end);
+    return end;
+}
+
+// The whole number of hundredths in x, truncated toward zero, when |x| * 100 < 10^15; nothing
+// otherwise. From the bits of x = m * 2^e (m < 2^53, so m * 100 < 2^60 is exact): integer shifts
+// instead of a long double product rounded to a whole number, which switches the x87 rounding
+// mode back and forth.
+std::optional<int64_t> TruncatedHundredths(double x) {
+    constexpr uint64_t kLimit = 1'000'000'000'000'000; // 10^15
+    const uint64_t bits = std::bit_cast<uint64_t>(x);
+    const int biasedExponent = static_cast<int>((bits >> 52) & 0x7ff);
+    const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
+    // x = m * 2^e; from 2^52 up, |x| * 100 exceeds 10^15 (and infinities and NaNs have no count).
+    const uint64_t m = biasedExponent == 0 ? fraction : fraction | uint64_t{1} << 52;
+    const int e = biasedExponent == 0 ? -1074 : biasedExponent - 1075;
+    if (e >= 0) {
+        return std::nullopt;
+    }
+    const uint64_t magnitude = e <= -64 ? 0 : m * 100 >> -e;
+    if (magnitude >= kLimit) {
+        return std::nullopt;
+    }
+    const int64_t hundredths = static_cast<int64_t>(magnitude);
+    return bits >> 63 != 0 ? -hundredths : hundredths;
+}
+
+} // namespace
+
+std::string FormatHundredths(int64_t hundredths, std::string_view decimalSeparator) {
+    if (decimalSeparator.size() > kInPlaceSeparator) {
+        // Without a separator the fraction's one or two digits end the text: put it before them.
+        std::string text = FormatHundredths(hundredths, "");
+        if (hundredths % 100 != 0) {
+            text.insert(text.size() - (hundredths % 10 != 0 ? 2 : 1), decimalSeparator);
+        }
+        return text;
+    }
+    // Built in place: most results fit the string's own buffer and need no allocation.
+    char text[26 + kInPlaceSeparator];
+    return std::string(text, WriteHundredths(text, hundredths, decimalSeparator));
 }
 
 std::string FormatResult(double x, std::string_view decimalSeparator) {
-    // Truncated, not rounded: 2.2756 shows 2.27, -1.237 shows -1.23. x * 100 is exact in long
-    // double (53 + 7 significant bits), so hundredths is the exact integer count of hundredths.
-    const long double hundredths = std::trunc(static_cast<long double>(x) * 100);
-    if (std::fabs(hundredths) < 1e15L) {
-        // At most 15 digits: the general format of hundredths / 100 shows exactly these digits
-        // (the quotient's rounding error is far below half a unit of the 15th digit), so they are
-        // written straight from the integer.
-        return FormatHundredths(static_cast<int64_t>(hundredths), decimalSeparator);
+    // Truncated, not rounded: 2.2756 shows 2.27, -1.237 shows -1.23. With at most 15 digits the
+    // general format of hundredths / 100 shows exactly the digits of the count (the quotient's
+    // rounding error is far below half a unit of the 15th digit), so they are written straight
+    // from the integer.
+    if (const std::optional<int64_t> hundredths = TruncatedHundredths(x)) {
+        return FormatHundredths(*hundredths, decimalSeparator);
     }
-    return FormatGeneral(hundredths / 100, decimalSeparator);
+    // x * 100 is exact in long double (53 + 7 significant bits).
+    return FormatGeneral(std::trunc(static_cast<long double>(x) * 100) / 100, decimalSeparator);
+}
+
+void AssignResult(std::string& out, double x, std::string_view decimalSeparator) {
+    const std::optional<int64_t> hundredths = TruncatedHundredths(x);
+    if (hundredths && decimalSeparator.size() <= kInPlaceSeparator) {
+        char text[26 + kInPlaceSeparator];
+        out.assign(text, WriteHundredths(text, *hundredths, decimalSeparator));
+        return;
+    }
+    out = FormatResult(x, decimalSeparator);
 }
 
 } // namespace cable

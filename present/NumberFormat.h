@@ -19,5 +19,7 @@ std::string FormatHundredths(int64_t hundredths, std::string_view decimalSeparat
 // A result as the window shows it: truncated toward zero to two decimals, then the general format
 // (2.2756 shows "2.27", -0.017 shows "-0.01").
 std::string FormatResult(double x, std::string_view decimalSeparator);
+// FormatResult's text written over out, without a string of its own in between.
+void AssignResult(std::string& out, double x, std::string_view decimalSeparator);
 
 } // namespace cable

@@ -54,7 +54,7 @@ TShownTexts ShownTexts(const TCalculation& calculation, std::string_view decimal
         for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
             if (Reached(it->Results, source)) {
                 const size_t i = static_cast<size_t>(source.Field);
-                shown.Texts[i] = FormatResult(Value(it->Results, source), decimalSeparator);
+                AssignResult(shown.Texts[i], Value(it->Results, source), decimalSeparator);
                 shown.Reached[i] = true;
                 break;
             }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -42,8 +43,14 @@ TEST(FormatResult, TruncatesTowardZeroToTwoDecimals) {
     for (const Case& c :
          {Case{2.2756, "2.27"}, Case{-1.237, "-1.23"}, Case{1.9059, "1.9"}, Case{12.0, "12"},
           Case{0.7024, "0.7"}, Case{-0.017, "-0.01"}, Case{-0.001, "0"}, Case{2.275621, "2.27"},
-          Case{23.3096, "23.3"}, Case{1e300, "1E300"}}) {
+          Case{23.3096, "23.3"}, Case{1e300, "1E300"}, Case{-0.0, "0"}, Case{5e-324, "0"},
+          Case{0.29, "0.28"}, Case{9999999999999.99, "9999999999999.99"},
+          Case{10000000000000.0, "10000000000000"}, Case{4503599627370496.0, "4.5035996273705E15"},
+          Case{-123456789012.345, "-123456789012.34"}}) {
         EXPECT_EQ(FormatResult(c.value, "."), c.text) << c.value;
+        std::string shown = "before";
+        AssignResult(shown, c.value, ".");
+        EXPECT_EQ(shown, c.text) << c.value;
     }
     EXPECT_EQ(FormatResult(1.9059, ","), "1,9");
 }
@@ -71,8 +78,12 @@ TEST(FormatResult, AgreesWithTheCLibraryOverEveryMagnitude) {
         if (truncated == 0) {
             continue;
         }
-        const std::string separator = i % 3 ? "." : ",";
+        // Separators of one byte, of two (U+066B) and longer than any written in place.
+        const std::string separator = std::array{".", ",", "\u066B", " decimal mark "}[i % 4];
         ASSERT_EQ(FormatResult(x, separator), PrintfGeneral(truncated, separator)) << x;
+        std::string shown = "a text the field held before";
+        AssignResult(shown, x, separator);
+        ASSERT_EQ(shown, PrintfGeneral(truncated, separator)) << x;
     }
 }
 
