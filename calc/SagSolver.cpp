@@ -91,11 +91,11 @@ TSagResult SolveSagCubic(TFpGuard& guard, const TSagCubic& cubic) {
     if (static_cast<LD>(K) + M >= 0) {
         // Cardano: f = cbrt(sqrt(D) - q/2) + cbrt(-q/2 - sqrt(D)).
         result.Branch = TSolverBranch::sbCardano;
-        const double u =
-            guard.Store(std::sqrt(static_cast<LD>(K) + M) + (-q / 2.0L), TQuantity::qCardanoU);
+        // sqrt(D) once for both (the compiler does not merge two calls across the cube root's).
+        const LD rootD = std::sqrt(static_cast<LD>(K) + M);
+        const double u = guard.Store(rootD + (-q / 2.0L), TQuantity::qCardanoU);
         const double X = RealCubeRoot(guard, u, TQuantity::qCardanoX);
-        const double v =
-            guard.Store((-q / 2.0L) - std::sqrt(static_cast<LD>(K) + M), TQuantity::qCardanoV);
+        const double v = guard.Store((-q / 2.0L) - rootD, TQuantity::qCardanoV);
         const double Y = RealCubeRoot(guard, v, TQuantity::qCardanoY);
         result.Sag = guard.Store(static_cast<LD>(X) + Y, TQuantity::qSag);
     } else {
