@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <system_error>
 #include <string>
+#include <system_error>
 
 namespace cable {
 namespace {
@@ -64,7 +64,50 @@ std::optional<int32_t> ParseInteger(std::string_view text) {
                     : static_cast<int32_t>(magnitude);
 }
 
+namespace {
+
+// The plain decimal texts a field mostly holds ("50", "1", "22.5"): digits with at most one
+// separator between digits, at most 15 digits in all. Their value is m / 10^k with m < 2^53 and
+// k <= 15, both exact doubles, and the quotient is rounded once, correctly: the double from_chars
+// gives, without its general parser. Nothing for any other text.
+std::optional<double> PlainDecimal(std::string_view text, std::string_view decimalSeparator) {
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    uint64_t mantissa = 0;
+    int digits = 0;
+    int fractionDigits = -1; // -1 until the separator
+    for (size_t i = 0; i < text.size();) {
+        if (IsDigit(text[i])) {
+            mantissa = mantissa * 10 + static_cast<uint64_t>(text[i] - '0');
+            ++digits;
+            if (fractionDigits >= 0) {
+                ++fractionDigits;
+            }
+            ++i;
+        } else if (fractionDigits < 0 && digits > 0 && !decimalSeparator.empty() &&
+                   text.substr(i, decimalSeparator.size()) == decimalSeparator) {
+            fractionDigits = 0;
+            i += decimalSeparator.size();
+        } else {
+            return std::nullopt;
+        }
+        if (digits > 15) {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || fractionDigits == 0) {
+        return std::nullopt; // empty, or nothing after the separator: the general parser decides
+    }
+    const double whole = static_cast<double>(mantissa);
+    return fractionDigits < 0 ? whole : whole / kPowersOfTen[fractionDigits];
+}
+
+} // namespace
+
 std::optional<double> ParseReal(std::string_view text, std::string_view decimalSeparator) {
+    if (const std::optional<double> plain = PlainDecimal(text, decimalSeparator)) {
+        return plain;
+    }
     std::string canonical;
     if (!ToCanonicalReal(TrimBlanks(text), decimalSeparator, canonical)) {
         return std::nullopt;

@@ -1,9 +1,12 @@
-#include "Messages.h"
 #include "NumberText.h"
+#include "Messages.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <limits>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -38,6 +41,37 @@ TEST(ParseReal, TakesTheSeparatorAsAParameter) {
     EXPECT_EQ(ParseReal("1e3", "."), 1000);
     EXPECT_EQ(ParseReal("2,5E-1", ","), 0.25);
     EXPECT_EQ(ParseReal(" 15 ", "."), 15);
+}
+
+TEST(ParseReal, PlainDecimalsAsTheGeneralParserReadsThem) {
+    // Digits with or without a separator, up to 20 of them (short ones are read without the
+    // general parser): the correctly rounded double, as from_chars reads the '.' form.
+    std::mt19937_64 random(20240901);
+    for (int i = 0; i < 300000; ++i) {
+        const int digitCount = 1 + static_cast<int>(random() % 20);
+        std::string digits;
+        for (int d = 0; d < digitCount; ++d) {
+            digits += static_cast<char>('0' + random() % 10);
+        }
+        const size_t point = random() % (digits.size() + 1);
+        const std::string dotted = point == 0 || point == digits.size()
+                                       ? digits
+                                       : digits.substr(0, point) + "." + digits.substr(point);
+        double expected = 0;
+        std::from_chars(dotted.data(), dotted.data() + dotted.size(), expected);
+        std::string withComma = dotted;
+        std::replace(withComma.begin(), withComma.end(), '.', ',');
+        ASSERT_EQ(ParseReal(dotted, "."), expected) << dotted;
+        ASSERT_EQ(ParseReal(withComma, ","), expected) << withComma;
+        ASSERT_FALSE(ParseReal(withComma, ".").has_value() && withComma != dotted) << withComma;
+    }
+    EXPECT_EQ(ParseReal("0.1", "."), 0.1);
+    EXPECT_EQ(ParseReal("22.5", "."), 22.5);
+    EXPECT_EQ(ParseReal("007", "."), 7);
+    EXPECT_EQ(ParseReal("5.", "."), 5);
+    EXPECT_EQ(ParseReal("1٫5", "٫"), 1.5); // a separator of two bytes
+    EXPECT_EQ(ParseReal("999999999999999", "."), 999999999999999.0);
+    EXPECT_EQ(ParseReal("0.000000000000001", "."), 1e-15);
 }
 
 TEST(ParseReal, RejectsNonNumbersAndTheOtherSeparator) {
