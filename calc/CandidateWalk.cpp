@@ -7,11 +7,9 @@ void RunWalk(TFpGuard& guard, const TCalcInput& input, const TSiteClimate& site,
     const int last = family.LastRow(input.FiberClass);
     walk.LastPermissibleLoad = family.Candidates.at(static_cast<size_t>(last)).PermissibleLoad;
     for (int i = family.FirstRow(input.FiberClass);; i += family.Step()) {
-        TCandidateEvaluation& candidate = walk.Examined.at(static_cast<size_t>(walk.ExaminedCount));
-        candidate = {};
+        TCandidateEvaluation& candidate = walk.Add();
         candidate.Row = i;
         candidate.Cable = family.Candidates.at(static_cast<size_t>(i));
-        ++walk.ExaminedCount;
 
         // Criterion value, kN: TensionFactor * the wind-and-ice tension.
         const auto criterion = [&] {

@@ -8,6 +8,8 @@
 #include "SiteClimate.h"
 
 #include <array>
+#include <cstddef>
+#include <new>
 #include <span>
 
 namespace cable {
@@ -42,12 +44,27 @@ struct TCandidateEvaluation {
 // The candidates a walk examined, in order.
 struct TWalk {
     double LastPermissibleLoad = 0; // of the class's strongest cable, kN
-    std::array<TCandidateEvaluation, kMaxLevelCount> Examined{};
     int ExaminedCount = 0;
 
-    std::span<const TCandidateEvaluation> Candidates() const {
-        return {Examined.data(), static_cast<size_t>(ExaminedCount)};
+    // A candidate added at the end of the walk, every field at its initial value.
+    TCandidateEvaluation& Add() {
+        TCandidateEvaluation& candidate = Slots().at(static_cast<size_t>(ExaminedCount));
+        candidate = {};
+        ++ExaminedCount;
+        return candidate;
     }
+    std::span<const TCandidateEvaluation> Candidates() const {
+        return {Slots().data(), static_cast<size_t>(ExaminedCount)};
+    }
+
+private:
+    using TSlots = std::array<TCandidateEvaluation, kMaxLevelCount>;
+    // Room for the longest walk, written slot by slot as the walk reaches it rather than all
+    // zeroed with the record (4.4 KB, a tenth of a short calculation). An array of bytes: the
+    // array of candidates, an aggregate of numbers, exists in it without a constructor having run.
+    alignas(TSlots) std::byte storage_[sizeof(TSlots)];
+    TSlots& Slots() { return *std::launder(reinterpret_cast<TSlots*>(storage_)); }
+    const TSlots& Slots() const { return *std::launder(reinterpret_cast<const TSlots*>(storage_)); }
 };
 
 // Walks the family's fibre class from its lowest level up, evaluating each candidate into walk.
