@@ -20,6 +20,22 @@ double WindLoad(TFpGuard& guard, const TSiteClimate& site, double diameter) {
                        TQuantity::qWindLoad);
 }
 
+// For each case, the first case with the same ice and wind: the same loads on any cable.
+constexpr std::array<size_t, kLoadCaseCount> kFirstLoadedAlike = [] {
+    std::array<size_t, kLoadCaseCount> first{};
+    for (size_t i = 0; i < kLoadCases.size(); ++i) {
+        first[i] = i;
+        for (size_t j = 0; j < i; ++j) {
+            if (kLoadCases[j].WithIce == kLoadCases[i].WithIce &&
+                kLoadCases[j].WindArea == kLoadCases[i].WindArea) {
+                first[i] = j;
+                break;
+            }
+        }
+    }
+    return first;
+}();
+
 } // namespace
 
 TCaseLoad ComputeCaseLoad(TFpGuard& guard, const TLoadCase& loadCase, const TSiteClimate& site,
@@ -91,8 +107,12 @@ void EvaluateCandidateByStage(TFpGuard& guard, double span, double initialSag,
     results.Initial =
         ComputeInitialState(guard, span, initialSag, cable.Mass, cable.Modulus, cable.StrengthArea);
     for (size_t i = 0; i < kLoadCases.size(); ++i) {
-        results.Cases[i].Load =
-            ComputeCaseLoad(guard, kLoadCases[i], site, cable, results.Initial.UnitWeight);
+        // Cases loaded alike (the three bare-cable temperatures) share the first one's loads: the
+        // same arithmetic, so the same bits.
+        const size_t first = kFirstLoadedAlike[i];
+        results.Cases[i].Load = first < i ? results.Cases[first].Load
+                                          : ComputeCaseLoad(guard, kLoadCases[i], site, cable,
+                                                            results.Initial.UnitWeight);
     }
     std::array<TSagCubic, kLoadCaseCount> cubics;
     for (size_t i = 0; i < kLoadCases.size(); ++i) {
