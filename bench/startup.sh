@@ -58,7 +58,7 @@ drain() {
 # program ended, or showed nothing for 30 s, before a window was mapped (its output in
 # $work/output, the reason in $work/time).
 measure() {
-    local start shown= line timer app deadline
+    local start shown='' line timer app deadline
     drain
     start=$(now_us)
     /usr/bin/time -v -o "$work/time" "$@" >"$work/output" 2>&1 &
