@@ -15,9 +15,12 @@
 
 #include <CLI/CLI.hpp>
 
-#include <fstream>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <iostream>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -83,29 +86,27 @@ int CalcFailure(const TCalcFault& fault) {
 
 int RunSingle(const TInputTexts& texts, bool trace) {
     const TCalculation calculation = RunCalculation(texts, ".");
-    std::cout << FormatTextReport(ShownTexts(calculation, "."));
+    std::string text = FormatTextReport(ShownTexts(calculation, "."));
     if (trace) {
-        std::string table = TraceHeader("");
-        AppendTrace(table, calculation, "");
-        std::cout << '\n' << table;
+        text += '\n';
+        text += TraceHeader("");
+        AppendTrace(text, calculation, "");
     }
-    std::cout.flush();
+    WriteAll(std::cout, text, kStandardOutput);
     return calculation.Ok() ? kExitVerdict : CalcFailure(calculation.Fault);
 }
 
 int RunBatch(const std::string& path, bool trace) {
     if (path.empty() || path == "-") {
-        return RunCsvBatch(std::cin, std::cout, std::cerr, trace);
+        return RunCsvBatch(ReadChunksOf(stdin, std::string(kStandardInput)), std::cout, std::cerr,
+                           trace);
     }
-    std::ifstream file(path, std::ios::binary);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                         &std::fclose);
     if (!file) {
-        throw TUsageError("cannot open '" + path + "'");
+        throw TIoError("open", path, errno);
     }
-    return RunCsvBatch(file, std::cout, std::cerr, trace);
-}
-
-const TCableFamily& RequestFamily(const TInputTexts& texts) {
-    return *FindFamily(FamilyCodeOf(texts.Family));
+    return RunCsvBatch(ReadChunksOf(file.get(), path), std::cout, std::cerr, trace);
 }
 
 struct TStringingOptions {
@@ -116,23 +117,25 @@ struct TStringingOptions {
 };
 
 int RunStringingCommand(const TStringingOptions& o) {
-    const TCableFamily& family = RequestFamily(o.texts);
-    if (o.row && (*o.row < 0 || *o.row >= static_cast<int>(family.Candidates.size()))) {
+    // An unknown family is the calculation's refusal, below.
+    const TCableFamily* named = FindFamilyByDesignation(o.texts.Family);
+    if (o.row && named != nullptr &&
+        (*o.row < 0 || *o.row >= static_cast<int>(named->Candidates.size()))) {
         throw TUsageError("--row " + std::to_string(*o.row) + " is outside the table of " +
-                          family.Designation + " (rows 0 to " +
-                          std::to_string(family.Candidates.size() - 1) + ")");
+                          named->Designation + " (rows 0 to " +
+                          std::to_string(named->Candidates.size() - 1) + ")");
     }
     const double from = NumberOption(o.from, "--from");
     const double to = NumberOption(o.to, "--to");
     const double step = NumberOption(o.step, "--step");
-    if (!(step > 0)) {
-        throw TUsageError("--step must be positive");
-    }
     if (from > to) {
         throw TUsageError("--from must not exceed --to");
     }
-    if ((to - from) / step > 10000) {
-        throw TUsageError("more than 10000 temperatures: take a larger --step");
+    std::vector<double> temperatures;
+    try {
+        temperatures = TemperatureSteps(from, to, step);
+    } catch (const std::invalid_argument& e) {
+        throw TUsageError(e.what());
     }
     // With a row given, the walk is not run: its table is wanted whatever the walk would choose.
     const TCalculation calculation =
@@ -152,14 +155,16 @@ int RunStringingCommand(const TStringingOptions& o) {
         }
         row = verdict.Row;
     }
+    const TCableFamily& family = *calculation.Family;
     const TStringing stringing =
         ComputeStringing(calculation.Input, row, family.Candidates.at(static_cast<size_t>(row)),
-                         TemperatureSteps(from, to, step));
+                         temperatures);
     if (!stringing.Ok()) {
         return CalcFailure(stringing.Fault);
     }
-    std::cout << (o.csv ? StringingCsv(stringing)
-                        : StringingTableText(stringing, family.Designation));
+    WriteAll(std::cout,
+             o.csv ? StringingCsv(stringing) : StringingTableText(stringing, family.Designation),
+             kStandardOutput);
     return kExitVerdict;
 }
 
@@ -169,8 +174,10 @@ int RunSpansCommand(const TInputTexts& texts, bool csv) {
     if (!scan.Ok()) {
         return CalcFailure(scan.Fault);
     }
-    std::cout << (csv ? SpanCsv(scan)
-                      : SpanTableText(scan, scan.Family->Designation, scan.FiberClass, kMaxSpan));
+    WriteAll(std::cout,
+             csv ? SpanCsv(scan)
+                 : SpanTableText(scan, scan.Family->Designation, scan.FiberClass, kMaxSpan),
+             kStandardOutput);
     return kExitVerdict;
 }
 
@@ -179,18 +186,61 @@ int RunReportCommand(const TInputTexts& texts, const std::string& path) {
     if (!data.Ok()) {
         return CalcFailure(data.Fault());
     }
-    std::ofstream file(path, std::ios::binary);
-    file << RenderHtmlReport(data);
-    if (!file.flush()) {
-        throw TUsageError("cannot write '" + path + "'");
-    }
+    ReplaceFile(path, RenderHtmlReport(data));
     return kExitVerdict;
 }
 
 } // namespace
 
+// A value that is the name of one of the tool's options ("--span --sag 2"): the value was
+// forgotten, and the option name must not be read as a text.
+class TOptionNames {
+public:
+    void Collect(const CLI::App& app) {
+        for (const CLI::Option* option : app.get_options()) {
+            for (const std::string& name : option->get_lnames()) {
+                names_.insert("--" + name);
+            }
+            for (const std::string& name : option->get_snames()) {
+                names_.insert("-" + name);
+            }
+        }
+        for (const CLI::App* sub : app.get_subcommands({})) {
+            Collect(*sub);
+        }
+    }
+    CLI::Validator NotAnOptionName() const {
+        return CLI::Validator(
+            [this](std::string& value) -> std::string {
+                const std::string name = value.substr(0, value.find('='));
+                return names_.count(name) > 0 ? "the value is missing before the option " + name
+                                              : std::string();
+            },
+            "", "not an option name");
+    }
+
+private:
+    std::set<std::string> names_;
+};
+
+void RejectOptionNamesAsValues(CLI::App& app, const TOptionNames& names) {
+    for (CLI::Option* option : app.get_options()) {
+        if (option->get_expected_min() > 0 || option->get_expected_max() > 0) {
+            option->check(names.NotAnOptionName());
+        }
+    }
+    for (CLI::App* sub : app.get_subcommands({})) {
+        RejectOptionNamesAsValues(*sub, names);
+    }
+}
+
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+#ifdef SIGXFSZ
+    // Past a file-size limit a write fails with EFBIG and is reported, instead of the signal
+    // ending the tool without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     CLI::App app{"Chooses the rated tensile load of a self-supporting optical cable for a span, "
                  "by the climatic loads of PUE-7 chapter 2.5.\n"
                  "Each request option is a text read exactly as the window's field.",
@@ -244,6 +294,9 @@ int main(int argc, char** argv) {
     AddRequestOptions(*reportCommand, reportTexts);
     reportCommand->add_option("--out", reportPath, "the HTML file to write")->required();
 
+    TOptionNames optionNames;
+    optionNames.Collect(app);
+    RejectOptionNamesAsValues(app, optionNames);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -271,5 +324,8 @@ int main(int argc, char** argv) {
     } catch (const TUsageError& e) {
         std::cerr << "cable-calc: " << e.what() << '\n';
         return kExitUsage;
+    } catch (const TIoError& e) {
+        std::cerr << "cable-calc: " << e.what() << '\n';
+        return kExitIoFailure;
     }
 }

@@ -41,7 +41,7 @@ TEST_P(SpanLimits, LongestSpanPerLevel) {
     texts.SuspensionHeight = site.height;
     constexpr int kMaxSpan = 1000;
     const TSpanScan scan = ScanSpanLimits(texts, ".", kMaxSpan);
-    const TCableFamily& family = *FindFamily(FamilyCodeOf(site.family));
+    const TCableFamily& family = *FindFamilyByDesignation(site.family);
     ASSERT_TRUE(scan.Ok());
     EXPECT_EQ(scan.Family, &family);
     ASSERT_EQ(scan.Limits.size(), static_cast<size_t>(family.LevelCount));
@@ -81,7 +81,7 @@ TEST(SpanLimitsScan, ConversionErrorOfTheRequest) {
 
 TEST(SpanLimitsScan, FaultedSpansAreCounted) {
     TInputTexts texts;
-    texts.SagPercent = "0"; // every span divides by zero
+    texts.SagPercent = "1e-20"; // so taut that the sag of every span comes out 0
     const TSpanScan scan = ScanSpanLimits(texts, ".", 20);
     EXPECT_EQ(scan.FaultedSpans, 20);
     for (const TSpanLimit& limit : scan.Limits) {

@@ -727,7 +727,14 @@ void TWindowTest::typedTextSurvivesEnter() {
 }
 
 void TWindowTest::outputsOverwritten() {
-    // Text typed into an output field is overwritten and never read; two presses agree.
+    // The results are read-only: a computed sag cannot be typed over.
+    for (const QString& output : kOutputs.mid(0, 13)) {
+        QVERIFY2(Control<QLineEdit>(output)->isReadOnly(), qPrintable(output));
+    }
+    auto* edit4 = Control<QLineEdit>(QStringLiteral("Edit4"));
+    QTest::keyClicks(edit4, QStringLiteral("123"));
+    QCOMPARE(edit4->text(), QString());
+    // Text put into an output field is overwritten and never read; two presses agree.
     SetText(QStringLiteral("ComboBox4"), QStringLiteral("АКМб"));
     SetText(QStringLiteral("Edit4"), QStringLiteral("junk"));
     SetText(QStringLiteral("Edit14"), QStringLiteral("99"));
@@ -844,11 +851,19 @@ void TWindowTest::errorBox_data() {
     QTest::newRow("sag 0") << "50"
                            << "0"
                            << "2"
-                           << "Floating point division by zero";
+                           << "Стрела провиса должна быть больше 0";
     QTest::newRow("span 0") << "0"
                             << "1"
                             << "2"
-                            << "Invalid floating point operation";
+                            << "Расстояние между опорами должно быть больше 0";
+    QTest::newRow("ice region 8") << "50"
+                                  << "1"
+                                  << "8"
+                                  << "Район по гололеду должен быть от 1 до 7";
+    QTest::newRow("span too short for the arithmetic") << "1e-170"
+                                                       << "1"
+                                                       << "2"
+                                                       << "Floating point division by zero";
 }
 
 void TWindowTest::errorBox() {
