@@ -9,6 +9,7 @@ namespace cable::cli {
 inline constexpr int kExitVerdict = 0; // every request reached a verdict
 inline constexpr int kExitCalcError = 1;
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitIoFailure = 3; // a file could not be read or written
 
 // Reads requests as CSV with the header span,sag,wind_region,ice_region,family,fibres,terrain,
 // height (any order, further columns ignored) and writes one result row per request. A request
