@@ -407,10 +407,11 @@ std::string LineDrawingSvg(const TSection& section, std::optional<double> cleara
     // The heights from a little below the lowest of ground and cable to a little above the
     // supports.
     const double range = top - bottom;
-    const double low = bottom - range * 0.06;
+    const double low = bottom - range * 0.1;
     const double high = top + range * 0.1;
     constexpr double kWidth = 640, kHeight = 320;
-    constexpr double kLeft = 56, kRight = 24, kTop = 16, kPlotHeight = 230;
+    // The right margin holds the clearance line's label.
+    constexpr double kLeft = 56, kRight = 76, kTop = 16, kPlotHeight = 230;
     const double plotWidth = kWidth - kLeft - kRight;
     const double xScale = plotWidth / length;         // px per metre along the line
     const double yScale = kPlotHeight / (high - low); // px per metre of height
@@ -440,33 +441,49 @@ std::string LineDrawingSvg(const TSection& section, std::optional<double> cleara
            "\" height=\"" + Coord(std::max(0.0, (0 - low) * yScale)) +
            "\" fill=\"#efe4cf\"/><line x1=\"" + x(0) + "\" y1=\"" + y(0) + "\" x2=\"" + x(length) +
            "\" y2=\"" + y(0) + "\" stroke=\"#7a5a2a\" stroke-width=\"2\"/>\n";
-    svg += "<text x=\"" + Coord(kLeft + 4) + "\" y=\"" + Coord(kTop + (high - 0) * yScale + 13) +
-           "\" fill=\"#7a5a2a\">земля</text>\n";
+    svg += "<text x=\"" + Coord(kLeft + 4) + "\" y=\"" + Coord(kTop + (high - 0) * yScale + 12) +
+           "\" fill=\"#7a5a2a\" font-size=\"10\">земля</text>\n";
     if (clearance) {
         svg += "<line x1=\"" + x(0) + "\" y1=\"" + y(*clearance) + "\" x2=\"" + x(length) +
                "\" y2=\"" + y(*clearance) +
                "\" stroke=\"#b00\" stroke-width=\"1.2\" stroke-dasharray=\"6 4\"/><text x=\"" +
-               Coord(kLeft + plotWidth - 4) + "\" y=\"" +
-               Coord(kTop + (high - *clearance) * yScale - 4) +
-               "\" text-anchor=\"end\" fill=\"#b00\">габарит " + ClearanceText(*clearance) +
-               " м</text>\n";
+               Coord(kLeft + plotWidth + 4) + "\" y=\"" +
+               Coord(kTop + (high - *clearance) * yScale + 4) + "\" fill=\"#b00\">габарит " +
+               ClearanceText(*clearance) + " м</text>\n";
     }
 
-    // The supports, numbered, and each span's length under the ground line.
+    // The supports, numbered where there is room (the first and the last always), and each span's
+    // length under the ground line where it fits.
     double at = 0;
+    double numbered = -1e9; // px of the last number written
     for (size_t j = 0; j <= section.Spans.size(); ++j) {
+        const double px = kLeft + at * xScale;
         svg += "<line x1=\"" + x(at) + "\" y1=\"" + y(0) + "\" x2=\"" + x(at) + "\" y2=\"" +
-               y(height) + "\" stroke=\"#000\" stroke-width=\"3\"/><text x=\"" + x(at) + "\" y=\"" +
-               Coord(kTop + (high - height) * yScale - 5) + "\" text-anchor=\"middle\">" +
-               std::to_string(j + 1) + "</text>\n";
-        if (j < section.Spans.size()) {
+               y(height) + "\" stroke=\"#000\" stroke-width=\"3\"/>\n";
+        const bool last = j == section.Spans.size();
+        if (px - numbered >= 16 && (last || kLeft + plotWidth - px >= 16)) {
+            svg += "<text x=\"" + Coord(px) + "\" y=\"" +
+                   Coord(kTop + (high - height) * yScale - 5) + "\" text-anchor=\"" +
+                   (j == 0 ? "start"
+                    : last ? "end"
+                           : "middle") +
+                   "\">" + std::to_string(j + 1) + "</text>\n";
+            numbered = px;
+        }
+        if (!last) {
             at += section.Spans[j].Length;
         }
     }
     at = 0;
     for (const TSectionSpan& span : section.Spans) {
-        svg += "<text x=\"" + x(at + span.Length / 2) + "\" y=\"" + Coord(kTop + kPlotHeight + 16) +
-               "\" text-anchor=\"middle\">" + General(span.Length) + " м</text>\n";
+        const std::string label = General(span.Length) + " м";
+        // About 6.5 px a character at 11 px, and a little room either side; "м" is two bytes.
+        const double characters = static_cast<double>(label.size() - 1);
+        if (span.Length * xScale >= 6.5 * characters + 6) {
+            svg += "<text x=\"" + x(at + span.Length / 2) + "\" y=\"" +
+                   Coord(kTop + kPlotHeight + 16) + "\" text-anchor=\"middle\">" + label +
+                   "</text>\n";
+        }
         // Each case's lowest-point curve: a quadratic Bézier whose control point lies twice the
         // drop below the suspension points is the parabola with that drop at midspan.
         for (size_t c = 0; c < kLoadCases.size(); ++c) {
