@@ -53,6 +53,11 @@ enum class TQuantity {
     // The candidate.
     qLongTermLoad,
     qCriterion,
+    // Line design on a calculation's numbers.
+    qRulingSpan,
+    qSpanSag,
+    qLowestPoint,
+    qSupportLoad,
 };
 
 // Why a calculation stopped before its verdict.

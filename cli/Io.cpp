@@ -2,9 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <random>
-#include <system_error>
 
 namespace cable::cli {
 
@@ -45,36 +42,6 @@ void WriteAll(std::ostream& out, std::string_view text, std::string_view name) {
     out.flush();
     if (!out) {
         throw TIoError("write", name, errno != 0 ? errno : EIO);
-    }
-}
-
-void ReplaceFile(const std::string& path, std::string_view text) {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    // Beside the target, so that the rename stays within one file system.
-    fs::path temporary = target;
-    temporary += ".tmp-" + std::to_string(std::random_device{}());
-    const auto fail = [&](auto reason) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw TIoError("write", path, reason);
-    };
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) {
-        fail(errno);
-    }
-    const size_t written = std::fwrite(text.data(), 1, text.size(), file);
-    const int writeError = written < text.size() || std::fflush(file) != 0 ? errno : 0;
-    if (std::fclose(file) != 0 && writeError == 0) {
-        fail(errno != 0 ? errno : EIO);
-    }
-    if (writeError != 0) {
-        fail(writeError);
-    }
-    std::error_code renamed;
-    fs::rename(temporary, target, renamed); // replaces the target, also on Windows
-    if (renamed) {
-        fail(renamed.message());
     }
 }
 

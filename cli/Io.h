@@ -31,8 +31,4 @@ TReadChunk ReadChunksOf(std::FILE* file, std::string name);
 // Writes text and flushes; throws TIoError naming the file when the stream fails.
 void WriteAll(std::ostream& out, std::string_view text, std::string_view name);
 
-// Replaces the file at path with text: written to a temporary file beside it and renamed over it
-// when complete, so that on any failure the old file is untouched and no temporary file remains.
-void ReplaceFile(const std::string& path, std::string_view text);
-
 } // namespace cable::cli

@@ -7,6 +7,7 @@
 #include "Messages.h"
 #include "NumberText.h"
 #include "Request.h"
+#include "Section.h"
 #include "ShownTexts.h"
 #include "SpanLimits.h"
 #include "Stringing.h"
@@ -75,6 +76,42 @@ double NumberOption(const std::string& text, const char* name) {
     return *value;
 }
 
+// --clearance: a distance in metres, 0 or more.
+std::optional<double> ClearanceOption(const std::string& text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    const double clearance = NumberOption(text, "--clearance");
+    if (!(clearance >= 0)) {
+        throw TUsageError("--clearance takes a distance of 0 m or more, not '" + text + "'");
+    }
+    return clearance;
+}
+
+// --spans: a comma-separated list of positive numbers, "80,95,110,70".
+std::vector<double> SpansOption(const std::string& text) {
+    const auto bad = [&] {
+        return TUsageError("--spans takes a comma-separated list of positive numbers, not '" +
+                           text + "'");
+    };
+    std::vector<double> spans;
+    size_t from = 0;
+    for (;;) {
+        const size_t comma = text.find(',', from);
+        const std::string item =
+            text.substr(from, comma == std::string::npos ? comma : comma - from);
+        const std::optional<double> span = ParseReal(item, ".");
+        if (!span || !(*span > 0)) {
+            throw bad();
+        }
+        spans.push_back(*span);
+        if (comma == std::string::npos) {
+            return spans;
+        }
+        from = comma + 1;
+    }
+}
+
 int CalcFailure(const std::string& message) {
     std::cerr << message << '\n';
     return kExitCalcError;
@@ -84,16 +121,26 @@ int CalcFailure(const TCalcFault& fault) {
     return CalcFailure(FaultMessage(fault));
 }
 
-int RunSingle(const TInputTexts& texts, bool trace) {
-    const TCalculation calculation = RunCalculation(texts, ".");
-    std::string text = FormatTextReport(ShownTexts(calculation, "."));
+int RunSingle(const TInputTexts& texts, bool trace, std::optional<double> clearance) {
+    TCalculation computed = RunCalculation(texts, ".");
+    std::string text = FormatTextReport(ShownTexts(computed, "."));
+    // The lowest points of the span: a warning under the verdict where the cable comes too near
+    // the ground, and with a clearance required the table of every case.
+    const double span = computed.Input.Span;
+    const TSection section = ScaleSection(std::move(computed), {span});
+    const TCalculation& calculation = section.Calculation;
+    text += ClearanceWarningText(section, clearance);
+    if (clearance && section.Ok()) {
+        text += '\n';
+        text += ClearanceTableText(section, *clearance);
+    }
     if (trace) {
         text += '\n';
         text += TraceHeader("");
         AppendTrace(text, calculation, "");
     }
     WriteAll(std::cout, text, kStandardOutput);
-    return calculation.Ok() ? kExitVerdict : CalcFailure(calculation.Fault);
+    return section.Ok() ? kExitVerdict : CalcFailure(section.Fault);
 }
 
 int RunBatch(const std::string& path, bool trace) {
@@ -116,6 +163,22 @@ struct TStringingOptions {
     bool csv = false;
 };
 
+// The temperatures of --from, --to and --step.
+std::vector<double> TemperatureOptions(const std::string& fromText, const std::string& toText,
+                                       const std::string& stepText) {
+    const double from = NumberOption(fromText, "--from");
+    const double to = NumberOption(toText, "--to");
+    const double step = NumberOption(stepText, "--step");
+    if (from > to) {
+        throw TUsageError("--from must not exceed --to");
+    }
+    try {
+        return TemperatureSteps(from, to, step);
+    } catch (const std::invalid_argument& e) {
+        throw TUsageError(e.what());
+    }
+}
+
 int RunStringingCommand(const TStringingOptions& o) {
     // An unknown family is the calculation's refusal, below.
     const TCableFamily* named = FindFamilyByDesignation(o.texts.Family);
@@ -125,18 +188,7 @@ int RunStringingCommand(const TStringingOptions& o) {
                           named->Designation + " (rows 0 to " +
                           std::to_string(named->Candidates.size() - 1) + ")");
     }
-    const double from = NumberOption(o.from, "--from");
-    const double to = NumberOption(o.to, "--to");
-    const double step = NumberOption(o.step, "--step");
-    if (from > to) {
-        throw TUsageError("--from must not exceed --to");
-    }
-    std::vector<double> temperatures;
-    try {
-        temperatures = TemperatureSteps(from, to, step);
-    } catch (const std::invalid_argument& e) {
-        throw TUsageError(e.what());
-    }
+    const std::vector<double> temperatures = TemperatureOptions(o.from, o.to, o.step);
     // With a row given, the walk is not run: its table is wanted whatever the walk would choose.
     const TCalculation calculation =
         o.row ? ParseRequest(o.texts, ".") : RunCalculation(o.texts, ".");
@@ -156,9 +208,8 @@ int RunStringingCommand(const TStringingOptions& o) {
         row = verdict.Row;
     }
     const TCableFamily& family = *calculation.Family;
-    const TStringing stringing =
-        ComputeStringing(calculation.Input, row, family.Candidates.at(static_cast<size_t>(row)),
-                         temperatures);
+    const TStringing stringing = ComputeStringing(
+        calculation.Input, row, family.Candidates.at(static_cast<size_t>(row)), temperatures);
     if (!stringing.Ok()) {
         return CalcFailure(stringing.Fault);
     }
@@ -168,25 +219,69 @@ int RunStringingCommand(const TStringingOptions& o) {
     return kExitVerdict;
 }
 
-int RunSpansCommand(const TInputTexts& texts, bool csv) {
+int RunSpansCommand(const TInputTexts& texts, bool csv, const std::string& clearanceText) {
     constexpr int kMaxSpan = 1000;
-    const TSpanScan scan = ScanSpanLimits(texts, ".", kMaxSpan);
+    const std::optional<double> clearance = ClearanceOption(clearanceText);
+    const TSpanScan scan = ScanSpanLimits(texts, ".", kMaxSpan, clearance);
     if (!scan.Ok()) {
         return CalcFailure(scan.Fault);
     }
     WriteAll(std::cout,
              csv ? SpanCsv(scan)
-                 : SpanTableText(scan, scan.Family->Designation, scan.FiberClass, kMaxSpan),
+                 : SpanTableText(scan, scan.Family->Designation, scan.FiberClass, kMaxSpan,
+                                 clearance),
              kStandardOutput);
     return kExitVerdict;
 }
 
-int RunReportCommand(const TInputTexts& texts, const std::string& path) {
-    const TReportData data = CollectReport(texts);
+struct TSectionOptions {
+    TInputTexts texts;
+    std::string spans;
+    std::string clearance;
+    std::string from = "-50", to = "50", step = "5";
+    bool csv = false;
+};
+
+int RunSectionCommand(const TSectionOptions& o) {
+    const std::vector<double> spans = SpansOption(o.spans);
+    const std::optional<double> clearance = ClearanceOption(o.clearance);
+    const std::vector<double> temperatures = TemperatureOptions(o.from, o.to, o.step);
+    const TSection section = RunSection(o.texts, spans, ".");
+    if (!section.Ok()) {
+        return CalcFailure(section.Fault);
+    }
+    if (o.csv) {
+        WriteAll(std::cout, SectionCsv(section, clearance), kStandardOutput);
+        return kExitVerdict;
+    }
+    const TSectionStringing stringing = ComputeSectionStringing(section, temperatures);
+    if (!stringing.Ok()) {
+        return CalcFailure(stringing.Fault);
+    }
+    WriteAll(std::cout, SectionText(section, stringing, clearance), kStandardOutput);
+    return kExitVerdict;
+}
+
+struct TReportOptions {
+    TReportRequest request;
+    std::string path;
+    std::string spans;
+    std::string clearance;
+};
+
+int RunReportCommand(TReportOptions& o) {
+    if (!o.spans.empty()) {
+        o.request.Spans = SpansOption(o.spans);
+    }
+    o.request.Clearance = ClearanceOption(o.clearance);
+    const TReportData data = CollectReport(o.request);
     if (!data.Ok()) {
         return CalcFailure(data.Fault());
     }
-    ReplaceFile(path, RenderHtmlReport(data));
+    if (const std::string reason = WriteFileWhole(o.path, RenderHtmlReport(data));
+        !reason.empty()) {
+        throw TIoError("write", o.path, reason);
+    }
     return kExitVerdict;
 }
 
@@ -265,6 +360,11 @@ int main(int argc, char** argv) {
     app.add_flag("--trace", trace,
                  "list every candidate examined: row, rated load, wind-and-ice tension, "
                  "criterion, permissible loads, decision (to standard error with --csv)");
+    const char* const clearanceHelp =
+        "required distance between the cable and the ground, m: every load case whose lowest "
+        "point is below it is marked and warned of";
+    std::string clearance;
+    app.add_option("--clearance", clearance, clearanceHelp)->type_name("M")->excludes(csv);
 
     TStringingOptions stringing;
     CLI::App* stringingCommand = app.add_subcommand(
@@ -286,13 +386,48 @@ int main(int argc, char** argv) {
         "spans", "the longest whole span, 1 to 1000 m, that each level of the class can take");
     AddRequestOptions(*spansCommand, spansTexts);
     spansCommand->add_flag("--csv-out", spansCsv, "write CSV: level,rated_load,longest_span");
+    std::string spansClearance;
+    spansCommand
+        ->add_option("--clearance", spansClearance,
+                     "required distance between the cable and the ground, m: the longest span "
+                     "that keeps it (without: that stays above the ground)")
+        ->type_name("M");
 
-    TInputTexts reportTexts;
-    std::string reportPath;
-    CLI::App* reportCommand =
-        app.add_subcommand("report", "write the whole calculation as one printable HTML page");
-    AddRequestOptions(*reportCommand, reportTexts);
-    reportCommand->add_option("--out", reportPath, "the HTML file to write")->required();
+    const char* const spansHelp =
+        "the spans of a tension section, m, comma-separated: 80,95,110,70";
+    TSectionOptions section;
+    CLI::App* sectionCommand = app.add_subcommand(
+        "section", "a tension section by its ruling span: sags and lowest points of every span, "
+                   "the stringing table and the support loads");
+    std::vector<CLI::Option*> sectionRequest;
+    AddRequestOptions(*sectionCommand, section.texts, &sectionRequest);
+    sectionCommand->add_option("--spans", section.spans, spansHelp)
+        ->required()
+        ->excludes(sectionRequest.front());
+    sectionCommand->add_option("--clearance", section.clearance, clearanceHelp)->type_name("M");
+    sectionCommand
+        ->add_option("--from", section.from, "first temperature of the stringing table, °C")
+        ->capture_default_str();
+    sectionCommand->add_option("--to", section.to, "last temperature of the stringing table, °C")
+        ->capture_default_str();
+    sectionCommand
+        ->add_option("--step", section.step, "temperature step of the stringing table, °C")
+        ->capture_default_str();
+    sectionCommand->add_flag("--csv-out", section.csv,
+                             std::string("write CSV, one row per span: ") + kSectionCsvHeader);
+
+    TReportOptions report;
+    CLI::App* reportCommand = app.add_subcommand(
+        "report", "write the calculation note of a span (or with --spans of a tension section) "
+                  "as one printable HTML page");
+    std::vector<CLI::Option*> reportRequest;
+    AddRequestOptions(*reportCommand, report.request.Texts, &reportRequest);
+    reportCommand->add_option("--out", report.path, "the HTML file to write")->required();
+    reportCommand->add_option("--spans", report.spans, spansHelp)->excludes(reportRequest.front());
+    reportCommand->add_option("--clearance", report.clearance, clearanceHelp)->type_name("M");
+    reportCommand->add_option("--project", report.request.Project, "project, as the note shows it");
+    reportCommand->add_option("--line", report.request.Line, "line, as the note shows it");
+    reportCommand->add_option("--author", report.request.Author, "author, as the note shows it");
 
     TOptionNames optionNames;
     optionNames.Collect(app);
@@ -312,15 +447,18 @@ int main(int argc, char** argv) {
             return RunStringingCommand(stringing);
         }
         if (*spansCommand) {
-            return RunSpansCommand(spansTexts, spansCsv);
+            return RunSpansCommand(spansTexts, spansCsv, spansClearance);
+        }
+        if (*sectionCommand) {
+            return RunSectionCommand(section);
         }
         if (*reportCommand) {
-            return RunReportCommand(reportTexts, reportPath);
+            return RunReportCommand(report);
         }
         if (csv->count() > 0) {
             return RunBatch(csvPath, trace);
         }
-        return RunSingle(texts, trace);
+        return RunSingle(texts, trace, ClearanceOption(clearance));
     } catch (const TUsageError& e) {
         std::cerr << "cable-calc: " << e.what() << '\n';
         return kExitUsage;

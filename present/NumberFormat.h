@@ -20,4 +20,8 @@ std::string FormatHundredths(int64_t hundredths, std::string_view decimalSeparat
 // (2.2756 shows "2.27", -0.017 shows "-0.01").
 std::string FormatResult(double x, std::string_view decimalSeparator);
 
+// x rounded to `digits` significant digits (1..17, to nearest), then the general format:
+// 5.44789565 shows "5.448" at 4 digits, 27.19 "27.19", 12345.6 "12350", 0.000123456 "0.0001235".
+std::string FormatSignificant(double x, int digits, std::string_view decimalSeparator);
+
 } // namespace cable
