@@ -53,6 +53,11 @@ enum class TQuantity {
     // The candidate.
     qLongTermLoad,
     qCriterion,
+    // Line design on a calculation's numbers.
+    qRulingSpan,
+    qSpanSag,
+    qLowestPoint,
+    qSupportLoad,
 };
 
 // Why a calculation stopped before its verdict.
@@ -63,17 +68,31 @@ enum class TFaultKind {
     fkZeroDivide,  // a formula divided a non-zero value by zero
     fkOverflow,    // a formula's result, or its rounding to double, exceeded the double range
     fkInvalidOp,   // 0/0, the root of a negative value, an arc cosine beyond ±1
+    // A request the tables do not cover, refused after every text converted, checked in this
+    // order; Field names the input it is about.
+    fkSpanNotPositive,        // Span <= 0
+    fkSagNotPositive,         // SagPercent <= 0
+    fkWindRegionOutOfTable,   // WindRegion outside 1..7
+    fkIceRegionOutOfTable,    // IceRegion outside 1..7
+    fkUnknownFamily,          // a family text that is none of the designations; Text holds it
+    fkFiberCountOutOfRange,   // FiberCount outside 1..Limit, the family's last fibre class
+    fkFiberCountNotPositive,  // FiberCount < 1 in a family without fibre classes
+    fkUnknownTerrain,         // a terrain text that is none of the three; Text holds it
+    fkHeightNotPositive,      // SuspensionHeight <= 0
+    fkSagNotBelowHeight,      // InitialSag >= SuspensionHeight: the cable would lie on the ground
+    fkReducedHeightAbove150,  // ReducedHeight > 150 m, beyond the height tables of PUE-7
 };
 
-// Where and why a calculation stopped. For a conversion, the input and its text as typed; for an
-// arithmetic fault, the quantity whose formula raised it and the catalogue row being evaluated
-// (-1 before the walk).
+// Where and why a calculation stopped. For a conversion or a refusal, the input and its text as
+// typed; for an arithmetic fault, the quantity whose formula raised it and the catalogue row being
+// evaluated (-1 before the walk).
 struct TCalcFault {
     TFaultKind Kind = TFaultKind::fkNone;
     TRequestField Field = TRequestField::rfSpan;
     std::string Text;
     TQuantity Quantity = TQuantity::qNone;
     int Row = -1;
+    double Limit = 0; // the bound a refused value broke, where the message names it
 };
 
 } // namespace cable

@@ -2,6 +2,7 @@
 
 #include "Catalogue.h"
 #include "NumberText.h"
+#include "SiteClimate.h"
 
 namespace cable {
 namespace {
@@ -20,6 +21,62 @@ double RealOf(const TInputTexts& texts, TRequestField field, std::string_view de
         throw TCalcFault{TFaultKind::fkRealText, field, texts.Text(field)};
     }
     return *value;
+}
+
+[[noreturn]] void Refuse(TFaultKind kind, TRequestField field, const TInputTexts& texts,
+                         double limit = 0) {
+    TCalcFault fault{kind, field, texts.Text(field)};
+    fault.Limit = limit;
+    throw fault;
+}
+
+bool InRegionTable(int32_t region) {
+    return region >= 1 && region <= kRegionCount;
+}
+
+// Refuses a request the tables do not cover, in this order, at the first check that fails: a
+// result for it would be plainly wrong (no wind, no ice, another family's cable, a cable lying on
+// the ground) yet look like any other. Returns the family.
+const TCableFamily& CheckCovered(const TCalcInput& in, const TInputTexts& texts) {
+    using K = TFaultKind;
+    using F = TRequestField;
+    if (!(in.Span > 0)) {
+        Refuse(K::fkSpanNotPositive, F::rfSpan, texts);
+    }
+    if (!(in.SagPercent > 0)) {
+        Refuse(K::fkSagNotPositive, F::rfSagPercent, texts);
+    }
+    if (!InRegionTable(in.WindRegion)) {
+        Refuse(K::fkWindRegionOutOfTable, F::rfWindRegion, texts);
+    }
+    if (!InRegionTable(in.IceRegion)) {
+        Refuse(K::fkIceRegionOutOfTable, F::rfIceRegion, texts);
+    }
+    const TCableFamily* family = FindFamilyByDesignation(texts.Family);
+    if (family == nullptr) {
+        Refuse(K::fkUnknownFamily, F::rfFamily, texts);
+    }
+    if (!family->FiberClassBounds.empty()) {
+        const double most = family->FiberClassBounds.back();
+        if (in.FiberCount < 1 || in.FiberCount > most) {
+            Refuse(K::fkFiberCountOutOfRange, F::rfFiberCount, texts, most);
+        }
+    } else if (in.FiberCount < 1) {
+        Refuse(K::fkFiberCountNotPositive, F::rfFiberCount, texts);
+    }
+    if (TerrainTypeOf(texts.Terrain) == 0) {
+        Refuse(K::fkUnknownTerrain, F::rfTerrain, texts);
+    }
+    if (!(in.SuspensionHeight > 0)) {
+        Refuse(K::fkHeightNotPositive, F::rfSuspensionHeight, texts);
+    }
+    if (!(in.InitialSag < in.SuspensionHeight)) {
+        Refuse(K::fkSagNotBelowHeight, F::rfSagPercent, texts);
+    }
+    if (!(in.ReducedHeight <= kMaxReducedHeight)) {
+        Refuse(K::fkReducedHeightAbove150, F::rfSagPercent, texts, kMaxReducedHeight);
+    }
+    return *family;
 }
 
 } // namespace
@@ -55,11 +112,6 @@ int32_t TerrainTypeOf(std::string_view text) {
     return 0;
 }
 
-int FamilyCodeOf(std::string_view text) {
-    const TCableFamily* family = FindFamilyByDesignation(text);
-    return family != nullptr ? family->FamilyCode : 0;
-}
-
 TCalcInput ParseCalcInput(const TInputTexts& texts, std::string_view decimalSeparator,
                           TFpGuard& guard) {
     using LD = long double;
@@ -76,9 +128,10 @@ TCalcInput ParseCalcInput(const TInputTexts& texts, std::string_view decimalSepa
     // ReducedHeight, m: SuspensionHeight - (2/3) * InitialSag, 2/3 at full precision.
     in.ReducedHeight = guard.Store(in.SuspensionHeight - 2.0L / 3.0L * in.InitialSag,
                                    TQuantity::qReducedHeight);
+    const TCableFamily& family = CheckCovered(in, texts);
     in.TerrainType = TerrainTypeOf(texts.Terrain);
-    in.FamilyCode = FamilyCodeOf(texts.Family);
-    in.FiberClass = FiberClassOf(*FindFamily(in.FamilyCode), in.FiberCount);
+    in.FamilyCode = family.FamilyCode;
+    in.FiberClass = FiberClassOf(family, in.FiberCount);
     return in;
 }
 

@@ -44,8 +44,10 @@ struct TCalcInput {
 };
 
 // Converts and derives in this order: IceRegion, FiberCount, WindRegion, Span, SagPercent,
-// InitialSag, SuspensionHeight, ReducedHeight, TerrainType, FamilyCode, FiberClass.
-// Throws TCalcFault for the first text that does not convert, or a floating-point fault.
+// InitialSag, SuspensionHeight, ReducedHeight; then refuses a request the tables do not cover
+// (see TFaultKind, from fkSpanNotPositive on, for the checks and their order); then TerrainType,
+// FamilyCode, FiberClass. Throws TCalcFault for the first text that does not convert, a
+// floating-point fault, or the first refusal.
 TCalcInput ParseCalcInput(const TInputTexts& texts, std::string_view decimalSeparator,
                           TFpGuard& guard);
 
@@ -59,7 +61,5 @@ inline constexpr std::string_view kTerrainTexts[] = {
 // Terrain text -> code: the three texts give 1..3 (whole text, case-sensitive), any other 0.
 int32_t TerrainTypeOf(std::string_view text);
 
-// Family designation -> code by the catalogue; any other text gives 0, so "АКСа" is calculated.
-int FamilyCodeOf(std::string_view text);
 
 } // namespace cable

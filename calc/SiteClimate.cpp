@@ -28,6 +28,7 @@ double BandValue(std::span<const TBand> bands, double x) {
 }
 
 // PUE-7 table 2.5.2: Kw by reduced height, m, for terrain types 1, 2, 3.
+static_assert(kMaxReducedHeight == 150, "the last band of the Kw tables");
 constexpr std::array<TBand, 7> kKwOpen = {
     {{15, 1.0}, {20, 1.25}, {40, 1.5}, {60, 1.7}, {80, 1.85}, {100, 2.0}, {150, 2.25}}};
 constexpr std::array<TBand, 7> kKwLowObstacles = {
@@ -36,7 +37,7 @@ constexpr std::array<TBand, 7> kKwHighObstacles = {
     {{15, 0.4}, {20, 0.55}, {40, 0.8}, {60, 1.0}, {80, 1.15}, {100, 1.25}, {150, 1.55}}};
 
 // PUE-7 table 2.5.1: W0, Pa, of wind regions 1..7.
-constexpr std::array<double, 7> kW0 = {400, 500, 650, 800, 1000, 1250, 1500};
+constexpr std::array<double, kRegionCount> kW0 = {400, 500, 650, 800, 1000, 1250, 1500};
 
 // PUE-7 2.5.52: AlphaW by wind pressure, Pa; every value has one.
 constexpr std::array<TBand, 9> kAlphaW = {{{200, 1.0},
@@ -53,7 +54,7 @@ constexpr std::array<TBand, 9> kAlphaW = {{{200, 1.0},
 constexpr std::array<TBand, 4> kKl = {{{50, 1.2}, {100, 1.1}, {150, 1.05}, {kUnbounded, 1.0}}};
 
 // PUE-7 table 2.5.3: IceWall, mm, of ice regions 1..7.
-constexpr std::array<double, 7> kIceWall = {10, 15, 20, 25, 30, 35, 40};
+constexpr std::array<double, kRegionCount> kIceWall = {10, 15, 20, 25, 30, 35, 40};
 
 // PUE-7 table 2.5.4: Ki by reduced height, m.
 constexpr std::array<TBand, 5> kKi = {
@@ -73,8 +74,8 @@ double Kw(double reducedHeight, int32_t terrainType) {
 }
 
 // Region numbers 1..7 index the table; any other region has no entry.
-double ByRegion(const std::array<double, 7>& table, int32_t region) {
-    return region >= 1 && region <= 7 ? table[static_cast<size_t>(region - 1)] : 0;
+double ByRegion(const std::array<double, kRegionCount>& table, int32_t region) {
+    return region >= 1 && region <= kRegionCount ? table[static_cast<size_t>(region - 1)] : 0;
 }
 
 } // namespace

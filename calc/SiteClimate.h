@@ -18,7 +18,13 @@ struct TSiteClimate {
     double Ki = 0;      // ice wall coefficient for height
 };
 
-// Pure; no input makes it fail.
+// The wind and ice regions the PUE-7 tables cover: 1..kRegionCount.
+inline constexpr int kRegionCount = 7;
+// The reduced height the wind pressure coefficient's table covers, m.
+inline constexpr double kMaxReducedHeight = 150;
+
+// Pure; no input makes it fail. Outside the tables (a region outside 1..7, terrain 0, a reduced
+// height above 150 m) a coefficient stays 0; ParseCalcInput refuses such requests first.
 TSiteClimate ComputeSiteClimate(const TCalcInput& input);
 
 } // namespace cable

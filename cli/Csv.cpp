@@ -10,7 +10,8 @@ namespace {
 
 struct TParseState {
     TCsvRecord record;
-    const std::function<void(TCsvRecord&)>* onRecord;
+    TCsvDialect dialect;
+    const TCsvRecordHandler* onRecord;
 };
 
 void OnField(void* data, size_t length, void* state) {
@@ -20,7 +21,7 @@ void OnField(void* data, size_t length, void* state) {
 
 void OnRecordEnd(int, void* state) {
     auto* s = static_cast<TParseState*>(state);
-    (*s->onRecord)(s->record);
+    (*s->onRecord)(s->dialect, s->record);
     s->record.clear();
 }
 
@@ -35,31 +36,40 @@ struct TParserDeleter {
     }
 };
 
+// The dialect of a file by its first line (or what the first chunk holds of it).
+TCsvDialect DialectOf(std::string_view start) {
+    const std::string_view firstLine = start.substr(0, start.find('\n'));
+    const auto count = [firstLine](char c) {
+        return std::count(firstLine.begin(), firstLine.end(), c);
+    };
+    return count(';') > count(',') ? kSemicolonDialect : kCommaDialect;
+}
+
 } // namespace
 
-void ReadCsv(std::istream& in, const std::function<void(TCsvRecord&)>& onRecord) {
+void ReadCsv(const std::function<size_t(char*, size_t)>& read, const TCsvRecordHandler& onRecord) {
     std::unique_ptr<csv_parser, TParserDeleter> parser(new csv_parser);
     if (csv_init(parser.get(), CSV_STRICT | CSV_STRICT_FINI) != 0) {
         delete parser.release();
         throw TCsvError("cannot start the CSV reader");
     }
     csv_set_space_func(parser.get(), NoBlanksAreSpace);
-    TParseState state{{}, &onRecord};
+    TParseState state{{}, kCommaDialect, &onRecord};
 
     char buffer[1 << 16];
     size_t consumedTotal = 0;
     bool first = true;
-    while (in) {
-        in.read(buffer, sizeof buffer);
-        size_t length = static_cast<size_t>(in.gcount());
+    for (size_t length = read(buffer, sizeof buffer); length > 0;
+         length = read(buffer, sizeof buffer)) {
         const char* start = buffer;
-        if (first && length >= 3 && std::string_view(buffer, 3) == "\xEF\xBB\xBF") {
-            start += 3;
-            length -= 3;
-        }
-        first = false;
-        if (length == 0) {
-            continue;
+        if (first) {
+            if (length >= 3 && std::string_view(buffer, 3) == "\xEF\xBB\xBF") {
+                start += 3;
+                length -= 3;
+            }
+            state.dialect = DialectOf(std::string_view(start, length));
+            csv_set_delim(parser.get(), static_cast<unsigned char>(state.dialect.Delimiter));
+            first = false;
         }
         const size_t parsed = csv_parse(parser.get(), start, length, OnField, OnRecordEnd, &state);
         if (parsed != length) {
@@ -75,13 +85,25 @@ void ReadCsv(std::istream& in, const std::function<void(TCsvRecord&)>& onRecord)
     }
 }
 
-void AppendCsvField(std::string& out, std::string_view field) {
+void ReadCsv(std::istream& in, const TCsvRecordHandler& onRecord) {
+    ReadCsv(
+        [&in](char* buffer, size_t size) {
+            in.read(buffer, static_cast<std::streamsize>(size));
+            return static_cast<size_t>(in.gcount());
+        },
+        onRecord);
+}
+
+void AppendCsvField(std::string& out, std::string_view field, const TCsvDialect& dialect) {
     const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     // A plain loop: find_first_of calls memchr over the four characters for each of the field.
-    const bool special = std::any_of(field.begin(), field.end(), [](char c) {
-        return c == ',' || c == '"' || c == '\r' || c == '\n';
+    const char delimiter = dialect.Delimiter;
+    const bool special = std::any_of(field.begin(), field.end(), [delimiter](char c) {
+        return c == delimiter || c == '"' || c == '\r' || c == '\n';
     });
-    const bool quote = special || (!field.empty() && (space(field.front()) || space(field.back())));
+    // Blanks at either end are quoted in the ',' dialect only: a spreadsheet keeps them anyway.
+    const bool quote = special || (delimiter == ',' && !field.empty() &&
+                                   (space(field.front()) || space(field.back())));
     if (!quote) {
         out += field;
         return;
@@ -96,12 +118,13 @@ void AppendCsvField(std::string& out, std::string_view field) {
     out += '"';
 }
 
-void AppendCsvRecord(std::string& out, const std::vector<std::string_view>& fields) {
+void AppendCsvRecord(std::string& out, const std::vector<std::string_view>& fields,
+                     const TCsvDialect& dialect) {
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) {
-            out += ',';
+            out += dialect.Delimiter;
         }
-        AppendCsvField(out, fields[i]);
+        AppendCsvField(out, fields[i], dialect);
     }
     out += '\n';
 }

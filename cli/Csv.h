@@ -17,15 +17,32 @@ public:
 
 using TCsvRecord = std::vector<std::string>;
 
-// Reads RFC 4180 records from in, calling onRecord for each. A leading UTF-8 byte order mark is
-// skipped; blanks around unquoted fields are kept, as they are part of the field's text.
-void ReadCsv(std::istream& in, const std::function<void(TCsvRecord&)>& onRecord);
+// How a CSV file separates its fields and writes its numbers.
+struct TCsvDialect {
+    char Delimiter = ',';
+    std::string_view DecimalSeparator = ".";
+    bool ByteOrderMark = false; // written first, so that a spreadsheet opens the file as UTF-8
+};
+// RFC 4180: ',' between fields, '.' in numbers.
+inline constexpr TCsvDialect kCommaDialect{',', ".", false};
+// What spreadsheets export in a Russian locale: ';' between fields, a decimal comma.
+inline constexpr TCsvDialect kSemicolonDialect{';', ",", true};
 
-// Appends one field, quoted when it holds a comma, a quote, a line break or leading or trailing
-// white space.
-void AppendCsvField(std::string& out, std::string_view field);
+// Reads RFC 4180 records, calling onRecord for each. The dialect follows the first line: ';'
+// dialect when it holds more semicolons than commas, ',' otherwise. A leading UTF-8 byte order
+// mark is skipped; blanks around unquoted fields are kept, as they are part of the field's text.
+// Throws TCsvError for malformed CSV and whatever read throws.
+using TCsvRecordHandler = std::function<void(const TCsvDialect&, TCsvRecord&)>;
+void ReadCsv(const std::function<size_t(char*, size_t)>& read, const TCsvRecordHandler& onRecord);
+void ReadCsv(std::istream& in, const TCsvRecordHandler& onRecord);
 
-// Appends fields separated by commas and a terminating LF.
-void AppendCsvRecord(std::string& out, const std::vector<std::string_view>& fields);
+// Appends one field, quoted where the dialect needs it: in the ',' dialect when it holds a comma,
+// a quote, a line break or leading or trailing white space; in the ';' dialect only when it holds
+// a semicolon, a quote or a line break.
+void AppendCsvField(std::string& out, std::string_view field, const TCsvDialect& dialect = kCommaDialect);
+
+// Appends fields separated by the dialect's delimiter and a terminating LF.
+void AppendCsvRecord(std::string& out, const std::vector<std::string_view>& fields,
+                     const TCsvDialect& dialect = kCommaDialect);
 
 } // namespace cable::cli

@@ -1,20 +1,30 @@
 #pragma once
 
+#include "Io.h"
+
 #include <istream>
 #include <ostream>
 
 namespace cable::cli {
 
 // Exit statuses of cable-calc.
-inline constexpr int kExitVerdict = 0; // every request reached a verdict
-inline constexpr int kExitCalcError = 1;
-inline constexpr int kExitUsage = 2;
+inline constexpr int kExitVerdict = 0;    // every request reached a verdict
+inline constexpr int kExitCalcError = 1;  // a calculation stopped or refused its request
+inline constexpr int kExitUsage = 2;      // unknown options, malformed CSV, a missing column
+inline constexpr int kExitIoFailure = 3;  // a file that cannot be opened, read or written
 
 // Reads requests as CSV with the header span,sag,wind_region,ice_region,family,fibres,terrain,
-// height (any order, further columns ignored) and writes one result row per request. A request
-// that stops with an error is reported in its row and never stops the batch. Returns
-// kExitVerdict, kExitCalcError when some request failed, or kExitUsage for a missing column or
-// malformed CSV (message on err). With trace, every examined candidate goes to err as CSV.
+// height (any order, names matched with blanks around them trimmed and in any letter case,
+// further columns ignored) and writes one result row per request in the input's dialect: the
+// ',' dialect with '.' in numbers, or the ';' dialect of spreadsheets with a decimal comma,
+// written with a UTF-8 byte order mark. A request that stops with an error is reported in its row
+// and on err ("row 12, sag: ...", the row counted from 1 after the header, and the column the
+// message is about) and never stops the batch. With trace, err carries the trace only: every
+// examined candidate as CSV.
+// Returns kExitVerdict, kExitCalcError when some request failed, or kExitUsage for a missing
+// column or malformed CSV (message on err). Throws TIoError when the input cannot be read or the
+// output written.
+int RunCsvBatch(const TReadChunk& read, std::ostream& out, std::ostream& err, bool trace);
 int RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, bool trace);
 
 } // namespace cable::cli

@@ -17,24 +17,33 @@ std::string RowsExamined(const TCalculation& calculation) {
     return rows;
 }
 
-std::string TraceHeader(std::string_view prefixHeader) {
-    std::string header(prefixHeader);
-    if (!header.empty()) {
-        header += ',';
+std::string TraceHeader(std::string_view prefixHeader, const TCsvDialect& dialect) {
+    std::vector<std::string_view> names;
+    if (!prefixHeader.empty()) {
+        names.push_back(prefixHeader);
     }
-    return header + "row,rated_load,tension_wind_ice,criterion,permissible_load,"
-                    "last_permissible_load,decision\n";
+    for (std::string_view name : {"row", "rated_load", "tension_wind_ice", "criterion",
+                                  "permissible_load", "last_permissible_load", "decision"}) {
+        names.push_back(name);
+    }
+    std::string header;
+    AppendCsvRecord(header, names, dialect);
+    return header;
 }
 
-void AppendTrace(std::string& out, const TCalculation& calculation, std::string_view prefixField) {
-    const std::string last = FormatGeneral(calculation.Walk.LastPermissibleLoad, ".");
+void AppendTrace(std::string& out, const TCalculation& calculation, std::string_view prefixField,
+                 const TCsvDialect& dialect) {
+    const std::string_view separator = dialect.DecimalSeparator;
+    const std::string last = FormatGeneral(calculation.Walk.LastPermissibleLoad, separator);
     for (const TCandidateEvaluation& step : calculation.Walk.Candidates()) {
         const std::string row = std::to_string(step.Row);
-        const std::string rated = FormatGeneral(step.Cable.RatedLoad, ".");
+        const std::string rated = FormatGeneral(step.Cable.RatedLoad, separator);
         // A candidate stopped by a fault has no tension or criterion to show.
-        const std::string tension = step.Decided() ? FormatGeneral(step.WindIceTension(), ".") : "";
-        const std::string criterion = step.Decided() ? FormatGeneral(step.Criterion, ".") : "";
-        const std::string permissible = FormatGeneral(step.Cable.PermissibleLoad, ".");
+        const std::string tension =
+            step.Decided() ? FormatGeneral(step.WindIceTension(), separator) : "";
+        const std::string criterion =
+            step.Decided() ? FormatGeneral(step.Criterion, separator) : "";
+        const std::string permissible = FormatGeneral(step.Cable.PermissibleLoad, separator);
         std::vector<std::string_view> fields;
         if (!prefixField.empty()) {
             fields.push_back(prefixField);
@@ -45,7 +54,7 @@ void AppendTrace(std::string& out, const TCalculation& calculation, std::string_
                                    DecisionName(step.Decision)}) {
             fields.push_back(f);
         }
-        AppendCsvRecord(out, fields);
+        AppendCsvRecord(out, fields, dialect);
     }
 }
 

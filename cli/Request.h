@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Calculation.h"
+#include "Csv.h"
 
 #include <string>
 #include <string_view>
@@ -12,7 +13,8 @@ std::string RowsExamined(const TCalculation& calculation);
 
 // The walk as CSV: row,rated_load,tension_wind_ice,criterion,permissible_load,
 // last_permissible_load,decision, each record prefixed by prefixField when given.
-std::string TraceHeader(std::string_view prefixHeader);
-void AppendTrace(std::string& out, const TCalculation& calculation, std::string_view prefixField);
+std::string TraceHeader(std::string_view prefixHeader, const TCsvDialect& dialect = kCommaDialect);
+void AppendTrace(std::string& out, const TCalculation& calculation, std::string_view prefixField,
+                 const TCsvDialect& dialect = kCommaDialect);
 
 } // namespace cable::cli

@@ -7,6 +7,7 @@
 #include "Messages.h"
 #include "NumberText.h"
 #include "Request.h"
+#include "Section.h"
 #include "ShownTexts.h"
 #include "SpanLimits.h"
 #include "Stringing.h"
@@ -15,9 +16,12 @@
 
 #include <CLI/CLI.hpp>
 
-#include <fstream>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <iostream>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -72,6 +76,42 @@ double NumberOption(const std::string& text, const char* name) {
     return *value;
 }
 
+// --clearance: a distance in metres, 0 or more.
+std::optional<double> ClearanceOption(const std::string& text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    const double clearance = NumberOption(text, "--clearance");
+    if (!(clearance >= 0)) {
+        throw TUsageError("--clearance takes a distance of 0 m or more, not '" + text + "'");
+    }
+    return clearance;
+}
+
+// --spans: a comma-separated list of positive numbers, "80,95,110,70".
+std::vector<double> SpansOption(const std::string& text) {
+    const auto bad = [&] {
+        return TUsageError("--spans takes a comma-separated list of positive numbers, not '" +
+                           text + "'");
+    };
+    std::vector<double> spans;
+    size_t from = 0;
+    for (;;) {
+        const size_t comma = text.find(',', from);
+        const std::string item =
+            text.substr(from, comma == std::string::npos ? comma : comma - from);
+        const std::optional<double> span = ParseReal(item, ".");
+        if (!span || !(*span > 0)) {
+            throw bad();
+        }
+        spans.push_back(*span);
+        if (comma == std::string::npos) {
+            return spans;
+        }
+        from = comma + 1;
+    }
+}
+
 int CalcFailure(const std::string& message) {
     std::cerr << message << '\n';
     return kExitCalcError;
@@ -81,31 +121,39 @@ int CalcFailure(const TCalcFault& fault) {
     return CalcFailure(FaultMessage(fault));
 }
 
-int RunSingle(const TInputTexts& texts, bool trace) {
-    const TCalculation calculation = RunCalculation(texts, ".");
-    std::cout << FormatTextReport(ShownTexts(calculation, "."));
-    if (trace) {
-        std::string table = TraceHeader("");
-        AppendTrace(table, calculation, "");
-        std::cout << '\n' << table;
+int RunSingle(const TInputTexts& texts, bool trace, std::optional<double> clearance) {
+    TCalculation computed = RunCalculation(texts, ".");
+    std::string text = FormatTextReport(ShownTexts(computed, "."));
+    // The lowest points of the span: a warning under the verdict where the cable comes too near
+    // the ground, and with a clearance required the table of every case.
+    const double span = computed.Input.Span;
+    const TSection section = ScaleSection(std::move(computed), {span});
+    const TCalculation& calculation = section.Calculation;
+    text += ClearanceWarningText(section, clearance);
+    if (clearance && section.Ok()) {
+        text += '\n';
+        text += ClearanceTableText(section, *clearance);
     }
-    std::cout.flush();
-    return calculation.Ok() ? kExitVerdict : CalcFailure(calculation.Fault);
+    if (trace) {
+        text += '\n';
+        text += TraceHeader("");
+        AppendTrace(text, calculation, "");
+    }
+    WriteAll(std::cout, text, kStandardOutput);
+    return section.Ok() ? kExitVerdict : CalcFailure(section.Fault);
 }
 
 int RunBatch(const std::string& path, bool trace) {
     if (path.empty() || path == "-") {
-        return RunCsvBatch(std::cin, std::cout, std::cerr, trace);
+        return RunCsvBatch(ReadChunksOf(stdin, std::string(kStandardInput)), std::cout, std::cerr,
+                           trace);
     }
-    std::ifstream file(path, std::ios::binary);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                         &std::fclose);
     if (!file) {
-        throw TUsageError("cannot open '" + path + "'");
+        throw TIoError("open", path, errno);
     }
-    return RunCsvBatch(file, std::cout, std::cerr, trace);
-}
-
-const TCableFamily& RequestFamily(const TInputTexts& texts) {
-    return *FindFamily(FamilyCodeOf(texts.Family));
+    return RunCsvBatch(ReadChunksOf(file.get(), path), std::cout, std::cerr, trace);
 }
 
 struct TStringingOptions {
@@ -115,25 +163,32 @@ struct TStringingOptions {
     bool csv = false;
 };
 
-int RunStringingCommand(const TStringingOptions& o) {
-    const TCableFamily& family = RequestFamily(o.texts);
-    if (o.row && (*o.row < 0 || *o.row >= static_cast<int>(family.Candidates.size()))) {
-        throw TUsageError("--row " + std::to_string(*o.row) + " is outside the table of " +
-                          family.Designation + " (rows 0 to " +
-                          std::to_string(family.Candidates.size() - 1) + ")");
-    }
-    const double from = NumberOption(o.from, "--from");
-    const double to = NumberOption(o.to, "--to");
-    const double step = NumberOption(o.step, "--step");
-    if (!(step > 0)) {
-        throw TUsageError("--step must be positive");
-    }
+// The temperatures of --from, --to and --step.
+std::vector<double> TemperatureOptions(const std::string& fromText, const std::string& toText,
+                                       const std::string& stepText) {
+    const double from = NumberOption(fromText, "--from");
+    const double to = NumberOption(toText, "--to");
+    const double step = NumberOption(stepText, "--step");
     if (from > to) {
         throw TUsageError("--from must not exceed --to");
     }
-    if ((to - from) / step > 10000) {
-        throw TUsageError("more than 10000 temperatures: take a larger --step");
+    try {
+        return TemperatureSteps(from, to, step);
+    } catch (const std::invalid_argument& e) {
+        throw TUsageError(e.what());
     }
+}
+
+int RunStringingCommand(const TStringingOptions& o) {
+    // An unknown family is the calculation's refusal, below.
+    const TCableFamily* named = FindFamilyByDesignation(o.texts.Family);
+    if (o.row && named != nullptr &&
+        (*o.row < 0 || *o.row >= static_cast<int>(named->Candidates.size()))) {
+        throw TUsageError("--row " + std::to_string(*o.row) + " is outside the table of " +
+                          named->Designation + " (rows 0 to " +
+                          std::to_string(named->Candidates.size() - 1) + ")");
+    }
+    const std::vector<double> temperatures = TemperatureOptions(o.from, o.to, o.step);
     // With a row given, the walk is not run: its table is wanted whatever the walk would choose.
     const TCalculation calculation =
         o.row ? ParseRequest(o.texts, ".") : RunCalculation(o.texts, ".");
@@ -152,45 +207,135 @@ int RunStringingCommand(const TStringingOptions& o) {
         }
         row = verdict.Row;
     }
-    const TStringing stringing =
-        ComputeStringing(calculation.Input, row, family.Candidates.at(static_cast<size_t>(row)),
-                         TemperatureSteps(from, to, step));
+    const TCableFamily& family = *calculation.Family;
+    const TStringing stringing = ComputeStringing(
+        calculation.Input, row, family.Candidates.at(static_cast<size_t>(row)), temperatures);
     if (!stringing.Ok()) {
         return CalcFailure(stringing.Fault);
     }
-    std::cout << (o.csv ? StringingCsv(stringing)
-                        : StringingTableText(stringing, family.Designation));
+    WriteAll(std::cout,
+             o.csv ? StringingCsv(stringing) : StringingTableText(stringing, family.Designation),
+             kStandardOutput);
     return kExitVerdict;
 }
 
-int RunSpansCommand(const TInputTexts& texts, bool csv) {
+int RunSpansCommand(const TInputTexts& texts, bool csv, const std::string& clearanceText) {
     constexpr int kMaxSpan = 1000;
-    const TSpanScan scan = ScanSpanLimits(texts, ".", kMaxSpan);
+    const std::optional<double> clearance = ClearanceOption(clearanceText);
+    const TSpanScan scan = ScanSpanLimits(texts, ".", kMaxSpan, clearance);
     if (!scan.Ok()) {
         return CalcFailure(scan.Fault);
     }
-    std::cout << (csv ? SpanCsv(scan)
-                      : SpanTableText(scan, scan.Family->Designation, scan.FiberClass, kMaxSpan));
+    WriteAll(std::cout,
+             csv ? SpanCsv(scan)
+                 : SpanTableText(scan, scan.Family->Designation, scan.FiberClass, kMaxSpan,
+                                 clearance),
+             kStandardOutput);
     return kExitVerdict;
 }
 
-int RunReportCommand(const TInputTexts& texts, const std::string& path) {
-    const TReportData data = CollectReport(texts);
+struct TSectionOptions {
+    TInputTexts texts;
+    std::string spans;
+    std::string clearance;
+    std::string from = "-50", to = "50", step = "5";
+    bool csv = false;
+};
+
+int RunSectionCommand(const TSectionOptions& o) {
+    const std::vector<double> spans = SpansOption(o.spans);
+    const std::optional<double> clearance = ClearanceOption(o.clearance);
+    const std::vector<double> temperatures = TemperatureOptions(o.from, o.to, o.step);
+    const TSection section = RunSection(o.texts, spans, ".");
+    if (!section.Ok()) {
+        return CalcFailure(section.Fault);
+    }
+    if (o.csv) {
+        WriteAll(std::cout, SectionCsv(section, clearance), kStandardOutput);
+        return kExitVerdict;
+    }
+    const TSectionStringing stringing = ComputeSectionStringing(section, temperatures);
+    if (!stringing.Ok()) {
+        return CalcFailure(stringing.Fault);
+    }
+    WriteAll(std::cout, SectionText(section, stringing, clearance), kStandardOutput);
+    return kExitVerdict;
+}
+
+struct TReportOptions {
+    TReportRequest request;
+    std::string path;
+    std::string spans;
+    std::string clearance;
+};
+
+int RunReportCommand(TReportOptions& o) {
+    if (!o.spans.empty()) {
+        o.request.Spans = SpansOption(o.spans);
+    }
+    o.request.Clearance = ClearanceOption(o.clearance);
+    const TReportData data = CollectReport(o.request);
     if (!data.Ok()) {
         return CalcFailure(data.Fault());
     }
-    std::ofstream file(path, std::ios::binary);
-    file << RenderHtmlReport(data);
-    if (!file.flush()) {
-        throw TUsageError("cannot write '" + path + "'");
+    if (const std::string reason = WriteFileWhole(o.path, RenderHtmlReport(data));
+        !reason.empty()) {
+        throw TIoError("write", o.path, reason);
     }
     return kExitVerdict;
 }
 
 } // namespace
 
+// A value that is the name of one of the tool's options ("--span --sag 2"): the value was
+// forgotten, and the option name must not be read as a text.
+class TOptionNames {
+public:
+    void Collect(const CLI::App& app) {
+        for (const CLI::Option* option : app.get_options()) {
+            for (const std::string& name : option->get_lnames()) {
+                names_.insert("--" + name);
+            }
+            for (const std::string& name : option->get_snames()) {
+                names_.insert("-" + name);
+            }
+        }
+        for (const CLI::App* sub : app.get_subcommands({})) {
+            Collect(*sub);
+        }
+    }
+    CLI::Validator NotAnOptionName() const {
+        return CLI::Validator(
+            [this](std::string& value) -> std::string {
+                const std::string name = value.substr(0, value.find('='));
+                return names_.count(name) > 0 ? "the value is missing before the option " + name
+                                              : std::string();
+            },
+            "", "not an option name");
+    }
+
+private:
+    std::set<std::string> names_;
+};
+
+void RejectOptionNamesAsValues(CLI::App& app, const TOptionNames& names) {
+    for (CLI::Option* option : app.get_options()) {
+        if (option->get_expected_min() > 0 || option->get_expected_max() > 0) {
+            option->check(names.NotAnOptionName());
+        }
+    }
+    for (CLI::App* sub : app.get_subcommands({})) {
+        RejectOptionNamesAsValues(*sub, names);
+    }
+}
+
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+#ifdef SIGXFSZ
+    // Past a file-size limit a write fails with EFBIG and is reported, instead of the signal
+    // ending the tool without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     CLI::App app{"Chooses the rated tensile load of a self-supporting optical cable for a span, "
                  "by the climatic loads of PUE-7 chapter 2.5.\n"
                  "Each request option is a text read exactly as the window's field.",
@@ -215,6 +360,11 @@ int main(int argc, char** argv) {
     app.add_flag("--trace", trace,
                  "list every candidate examined: row, rated load, wind-and-ice tension, "
                  "criterion, permissible loads, decision (to standard error with --csv)");
+    const char* const clearanceHelp =
+        "required distance between the cable and the ground, m: every load case whose lowest "
+        "point is below it is marked and warned of";
+    std::string clearance;
+    app.add_option("--clearance", clearance, clearanceHelp)->type_name("M")->excludes(csv);
 
     TStringingOptions stringing;
     CLI::App* stringingCommand = app.add_subcommand(
@@ -236,14 +386,52 @@ int main(int argc, char** argv) {
         "spans", "the longest whole span, 1 to 1000 m, that each level of the class can take");
     AddRequestOptions(*spansCommand, spansTexts);
     spansCommand->add_flag("--csv-out", spansCsv, "write CSV: level,rated_load,longest_span");
+    std::string spansClearance;
+    spansCommand
+        ->add_option("--clearance", spansClearance,
+                     "required distance between the cable and the ground, m: the longest span "
+                     "that keeps it (without: that stays above the ground)")
+        ->type_name("M");
 
-    TInputTexts reportTexts;
-    std::string reportPath;
-    CLI::App* reportCommand =
-        app.add_subcommand("report", "write the whole calculation as one printable HTML page");
-    AddRequestOptions(*reportCommand, reportTexts);
-    reportCommand->add_option("--out", reportPath, "the HTML file to write")->required();
+    const char* const spansHelp =
+        "the spans of a tension section, m, comma-separated: 80,95,110,70";
+    TSectionOptions section;
+    CLI::App* sectionCommand = app.add_subcommand(
+        "section", "a tension section by its ruling span: sags and lowest points of every span, "
+                   "the stringing table and the support loads");
+    std::vector<CLI::Option*> sectionRequest;
+    AddRequestOptions(*sectionCommand, section.texts, &sectionRequest);
+    sectionCommand->add_option("--spans", section.spans, spansHelp)
+        ->required()
+        ->excludes(sectionRequest.front());
+    sectionCommand->add_option("--clearance", section.clearance, clearanceHelp)->type_name("M");
+    sectionCommand
+        ->add_option("--from", section.from, "first temperature of the stringing table, °C")
+        ->capture_default_str();
+    sectionCommand->add_option("--to", section.to, "last temperature of the stringing table, °C")
+        ->capture_default_str();
+    sectionCommand
+        ->add_option("--step", section.step, "temperature step of the stringing table, °C")
+        ->capture_default_str();
+    sectionCommand->add_flag("--csv-out", section.csv,
+                             std::string("write CSV, one row per span: ") + kSectionCsvHeader);
 
+    TReportOptions report;
+    CLI::App* reportCommand = app.add_subcommand(
+        "report", "write the calculation note of a span (or with --spans of a tension section) "
+                  "as one printable HTML page");
+    std::vector<CLI::Option*> reportRequest;
+    AddRequestOptions(*reportCommand, report.request.Texts, &reportRequest);
+    reportCommand->add_option("--out", report.path, "the HTML file to write")->required();
+    reportCommand->add_option("--spans", report.spans, spansHelp)->excludes(reportRequest.front());
+    reportCommand->add_option("--clearance", report.clearance, clearanceHelp)->type_name("M");
+    reportCommand->add_option("--project", report.request.Project, "project, as the note shows it");
+    reportCommand->add_option("--line", report.request.Line, "line, as the note shows it");
+    reportCommand->add_option("--author", report.request.Author, "author, as the note shows it");
+
+    TOptionNames optionNames;
+    optionNames.Collect(app);
+    RejectOptionNamesAsValues(app, optionNames);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -259,17 +447,23 @@ int main(int argc, char** argv) {
             return RunStringingCommand(stringing);
         }
         if (*spansCommand) {
-            return RunSpansCommand(spansTexts, spansCsv);
+            return RunSpansCommand(spansTexts, spansCsv, spansClearance);
+        }
+        if (*sectionCommand) {
+            return RunSectionCommand(section);
         }
         if (*reportCommand) {
-            return RunReportCommand(reportTexts, reportPath);
+            return RunReportCommand(report);
         }
         if (csv->count() > 0) {
             return RunBatch(csvPath, trace);
         }
-        return RunSingle(texts, trace);
+        return RunSingle(texts, trace, ClearanceOption(clearance));
     } catch (const TUsageError& e) {
         std::cerr << "cable-calc: " << e.what() << '\n';
         return kExitUsage;
+    } catch (const TIoError& e) {
+        std::cerr << "cable-calc: " << e.what() << '\n';
+        return kExitIoFailure;
     }
 }

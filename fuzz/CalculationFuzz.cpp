@@ -5,7 +5,7 @@
 //
 // Checked: no crash and no sanitizer report; every text written is a number in the general
 // format or one of the two verdicts; every fault is a conversion error naming the text it is
-// about or one of the three floating-point faults.
+// about, one of the three floating-point faults or a refusal of a request the tables do not cover.
 #include "Calculation.h"
 #include "Messages.h"
 #include "ShownTexts.h"
@@ -112,6 +112,8 @@ bool IsExpectedError(const TCalcFault& fault, const TInputTexts& texts) {
     case TFaultKind::fkIntegerText:
     case TFaultKind::fkRealText:
         break;
+    default: // a refusal: one of the program's sentences
+        return !what.empty() && what.front() != '\'';
     }
     // A NUL byte of the text shows as U+FFFD in the message.
     const auto quoted = [](const std::string& text) {

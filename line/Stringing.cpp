@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace cable {
 
@@ -12,13 +13,18 @@ std::vector<double> TemperatureSteps(double from, double to, double step) {
     if (!(step > 0)) {
         throw std::invalid_argument("the temperature step must be positive");
     }
+    if (from + step == from) {
+        throw std::invalid_argument("the temperature step is too small to change the temperature");
+    }
+    // The last index within rounding of the step; counted before anything is stored.
+    const double last = std::floor((to - from) / step + 1e-9);
+    if (!(last < kMaxTemperatures)) {
+        throw std::invalid_argument("more than " + std::to_string(kMaxTemperatures) +
+                                    " temperatures: take a larger step");
+    }
     std::vector<double> temperatures;
-    // Each temperature from its index, so that the steps do not accumulate rounding.
-    for (long k = 0;; ++k) {
+    for (long k = 0; k <= static_cast<long>(last); ++k) {
         const double t = from + static_cast<double>(k) * step;
-        if (t > to + step * 1e-9) {
-            break;
-        }
         temperatures.push_back(std::fabs(t) < step * 1e-9 ? 0.0 : t);
     }
     return temperatures;

@@ -15,8 +15,13 @@ struct TStringingPoint {
     double Tension = 0;     // kN
 };
 
-// The temperatures from, from + step, ... up to to (inclusive, within rounding of the step).
-// step must be positive.
+// The most temperatures a stringing table holds.
+inline constexpr long kMaxTemperatures = 10000;
+
+// The temperatures from, from + step, ... up to to (inclusive, within rounding of the step), each
+// from its index so that the steps do not accumulate rounding. Throws std::invalid_argument for a
+// step that is not positive or does not change the temperature (from + step == from), or for more
+// than kMaxTemperatures temperatures.
 std::vector<double> TemperatureSteps(double from, double to, double step);
 
 // The stringing table of one cable on the request's span: the state-change equation from the

@@ -1,21 +1,52 @@
 #include "Messages.h"
 
+#include "CalcInput.h"
+#include "Catalogue.h"
+#include "NumberFormat.h"
+#include "SiteClimate.h"
+
+#include <iterator>
+#include <string_view>
+#include <vector>
+
 namespace cable {
 namespace {
 
-std::string ConversionMessage(const std::string& text, const char* what) {
-    std::string message = "'";
+// A text as typed, with a NUL byte shown as U+FFFD.
+std::string Typed(const std::string& text) {
+    std::string shown;
     for (char c : text) {
         if (c == '\0') {
-            message += "\uFFFD";
+            shown += "\uFFFD";
         } else {
-            message += c;
+            shown += c;
         }
     }
-    message += "' is not a valid ";
-    message += what;
-    message += " value";
+    return shown;
+}
+
+std::string ConversionMessage(const std::string& text, const char* what) {
+    return "'" + Typed(text) + "' is not a valid " + what + " value";
+}
+
+// "<what>: «TEXT». Выберите один из: a, b, c"
+std::string UnknownItem(std::string_view what, const std::string& text,
+                        const std::vector<std::string_view>& items) {
+    std::string message(what);
+    message += ": «" + Typed(text) + "». Выберите один из: ";
+    for (size_t i = 0; i < items.size(); ++i) {
+        message += i > 0 ? ", " : "";
+        message += items[i];
+    }
     return message;
+}
+
+std::vector<std::string_view> Designations() {
+    std::vector<std::string_view> designations;
+    for (const TCableFamily* family : Families()) {
+        designations.push_back(family->Designation);
+    }
+    return designations;
 }
 
 } // namespace
@@ -34,6 +65,30 @@ std::string FaultMessage(const TCalcFault& fault) {
         return "Floating point overflow";
     case TFaultKind::fkInvalidOp:
         return "Invalid floating point operation";
+    case TFaultKind::fkSpanNotPositive:
+        return "Расстояние между опорами должно быть больше 0";
+    case TFaultKind::fkSagNotPositive:
+        return "Стрела провиса должна быть больше 0";
+    case TFaultKind::fkWindRegionOutOfTable:
+        return "Район по ветровому давлению должен быть от 1 до " + std::to_string(kRegionCount);
+    case TFaultKind::fkIceRegionOutOfTable:
+        return "Район по гололеду должен быть от 1 до " + std::to_string(kRegionCount);
+    case TFaultKind::fkUnknownFamily:
+        return UnknownItem("Неизвестный тип кабеля", fault.Text, Designations());
+    case TFaultKind::fkFiberCountOutOfRange:
+        return "Число волокон должно быть от 1 до " + FormatGeneral(fault.Limit, ".");
+    case TFaultKind::fkFiberCountNotPositive:
+        return "Число волокон должно быть больше 0";
+    case TFaultKind::fkUnknownTerrain:
+        return UnknownItem("Неизвестный тип местности", fault.Text,
+                           {std::begin(kTerrainTexts), std::end(kTerrainTexts)});
+    case TFaultKind::fkHeightNotPositive:
+        return "Высота подвеса должна быть больше 0";
+    case TFaultKind::fkSagNotBelowHeight:
+        return "Стрела провиса должна быть меньше высоты подвеса";
+    case TFaultKind::fkReducedHeightAbove150:
+        return "Приведенная высота подвеса должна быть не больше " +
+               FormatGeneral(fault.Limit, ".") + " м";
     }
     return {};
 }

@@ -12,6 +12,9 @@ namespace cable {
 //   fkZeroDivide   "Floating point division by zero"
 //   fkOverflow     "Floating point overflow"
 //   fkInvalidOp    "Invalid floating point operation"
+// and for a refused request the Russian sentence naming the limit, e.g. "Стрела провиса должна
+// быть меньше высоты подвеса", or the unknown text with the items to choose from:
+// "Неизвестный тип кабеля: «AKMb». Выберите один из: АКСа, АКСб, АКМа, АКМб, БКМа, БКМб".
 // A NUL byte of a text shows as U+FFFD, so that the message reads whole as a C string.
 // Empty for fkNone.
 std::string FaultMessage(const TCalcFault& fault);

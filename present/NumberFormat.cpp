@@ -1,5 +1,6 @@
 #include "NumberFormat.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -177,6 +178,23 @@ void AssignResult(std::string& out, double x, std::string_view decimalSeparator)
         return;
     }
     out = FormatResult(x, decimalSeparator);
+}
+
+std::string FormatSignificant(double x, int digits, std::string_view decimalSeparator) {
+    if (x == 0 || !std::isfinite(x)) {
+        return "0";
+    }
+    // The shortest correctly rounded decimal of that many digits, read back as a double: its
+    // general format shows those digits without trailing zeros.
+    char buffer[64];
+    const int precision = std::clamp(digits, 1, 17) - 1;
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, precision);
+    double rounded = x;
+    if (ec == std::errc()) {
+        std::from_chars(buffer, end, rounded, std::chars_format::scientific);
+    }
+    return FormatGeneral(rounded, decimalSeparator);
 }
 
 } // namespace cable

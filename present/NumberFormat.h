@@ -22,4 +22,8 @@ std::string FormatResult(double x, std::string_view decimalSeparator);
 // FormatResult's text written over out, without a string of its own in between.
 void AssignResult(std::string& out, double x, std::string_view decimalSeparator);
 
+// x rounded to `digits` significant digits (1..17, to nearest), then the general format:
+// 5.44789565 shows "5.448" at 4 digits, 27.19 "27.19", 12345.6 "12350", 0.000123456 "0.0001235".
+std::string FormatSignificant(double x, int digits, std::string_view decimalSeparator);
+
 } // namespace cable

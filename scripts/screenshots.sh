@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the window on a virtual display and grabs PNG screenshots of it: the start, the three
-# pages after a calculation, a long verdict, the error box and the about dialog.
+# pages after a calculation, a long verdict, the error box, the file menu and its save dialog, and
+# the about dialog.
 # Usage: scripts/screenshots.sh [OUTPUT_DIR]   (default /tmp/cable-shots)
 # Builds in build/ when the program is missing (CABLE_BUILD_DIR picks another build directory).
 # With xdotool installed it clicks and types to reach every page; without it, it grabs the
@@ -102,9 +103,23 @@ xdotool windowfocus --sync "$box" key Return
 sleep 0.5
 grab 07-after-error
 
+# "Файл" > "Сохранить отчёт…" (Ctrl+S) on numbers again, then the file dialog it opens, cancelled.
+retype 410 26 120
+retype 410 98 2
+click 20 10
+grab 08-file-menu
+xdotool key Down Return
+sleep 1.5
+dialog=$(xdotool search --sync --onlyvisible --name '.' | grep -v "^$main\$" | tail -n 1)
+read -r dx dy dw dh < <(xdotool getwindowgeometry --shell "$dialog" |
+    awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}')
+shot 09-save-dialog $((dx - 10)) $((dy - 10)) $((dw + 20)) $((dh + 20))
+xdotool windowfocus --sync "$dialog" key Escape
+sleep 0.5
+
 # "Помощь" > "О программе".
-click 25 10
-grab 08-help-menu
+click 70 10
+grab 10-help-menu
 xdotool key Down Return
 sleep 1
 about=$(xdotool search --sync --onlyvisible --name '.' | grep -v "^$main\$" | tail -n 1)
@@ -112,8 +127,8 @@ read -r ax ay aw ah < <(xdotool getwindowgeometry --shell "$about" |
     awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}')
 xdotool windowfocus --sync "$about" key Escape # leaves the dialog open
 sleep 0.5
-shot 09-about $((ax - 10)) $((ay - 10)) $((aw + 20)) $((ah + 20))
-shot 10-screen 0 0 1280 1024
+shot 11-about $((ax - 10)) $((ay - 10)) $((aw + 20)) $((ah + 20))
+shot 12-screen 0 0 1280 1024
 xdotool windowfocus --sync "$about" key Return
 sleep 0.5
 

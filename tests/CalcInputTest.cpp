@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace cable {
 namespace {
 
@@ -66,14 +68,6 @@ TEST(ParseCalcInput, SeparatorOfTheLocale) {
     EXPECT_EQ(ParseRequest(t, ".").Fault.Kind, TFaultKind::fkRealText);
 }
 
-TEST(ParseCalcInput, RegionsOutsideOneToSevenAreNoError) {
-    const TCalculation request =
-        ParseRequest(Request({{F::rfWindRegion, "8"}, {F::rfIceRegion, "-1"}}), ".");
-    ASSERT_TRUE(request.Ok());
-    EXPECT_EQ(request.Input.WindRegion, 8);
-    EXPECT_EQ(request.Input.IceRegion, -1);
-}
-
 TEST(ParseCalcInput, OverflowingSagIsAFault) {
     const TCalculation request =
         ParseRequest(Request({{F::rfSpan, "1e300"}, {F::rfSagPercent, "1e300"}}), ".");
@@ -82,23 +76,124 @@ TEST(ParseCalcInput, OverflowingSagIsAFault) {
     EXPECT_EQ(request.Fault.Row, -1);
 }
 
-TEST(TerrainAndFamily, WholeTextCaseSensitiveNoTrimming) {
+TEST(TerrainTypeOf, WholeTextCaseSensitiveNoTrimming) {
     EXPECT_EQ(TerrainTypeOf("открытая местность"), 1);
     EXPECT_EQ(TerrainTypeOf("с препятствиями ниже опор"), 2);
     EXPECT_EQ(TerrainTypeOf("с препятствиями выше опор"), 3);
     EXPECT_EQ(TerrainTypeOf("открытая местность "), 0);
     EXPECT_EQ(TerrainTypeOf("Открытая местность"), 0);
     EXPECT_EQ(TerrainTypeOf(""), 0);
+}
 
-    EXPECT_EQ(FamilyCodeOf("АКСа"), 0);
-    EXPECT_EQ(FamilyCodeOf("АКСб"), 1);
-    EXPECT_EQ(FamilyCodeOf("АКМа"), 2);
-    EXPECT_EQ(FamilyCodeOf("АКМб"), 3);
-    EXPECT_EQ(FamilyCodeOf("БКМа"), 4);
-    EXPECT_EQ(FamilyCodeOf("БКМб"), 5);
-    EXPECT_EQ(FamilyCodeOf("АКМа "), 0);
-    EXPECT_EQ(FamilyCodeOf("акма"), 0);
-    EXPECT_EQ(FamilyCodeOf("AKMa"), 0); // Latin letters
+// A request the tables do not cover is refused; the same request just inside the limit is
+// calculated. Each row: the texts changed from the window's defaults, the refusal and the input it
+// names, and texts just inside the limit.
+struct RefusalCase {
+    const char* name;
+    TInputTexts refused;
+    const char* message;
+    TRequestField field;
+    TInputTexts inside;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Refusals : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusals, RefusedOutsideCalculatedInside) {
+    const RefusalCase& c = GetParam();
+    const TCalculation refused = RunCalculation(c.refused, ".");
+    EXPECT_EQ(Message(refused), c.message);
+    EXPECT_EQ(refused.Fault.Field, c.field);
+    EXPECT_EQ(refused.Walk.ExaminedCount, 0);
+    const TCalculation inside = RunCalculation(c.inside, ".");
+    EXPECT_TRUE(inside.Ok()) << Message(inside);
+    EXPECT_NE(inside.VerdictCandidate(), nullptr);
+}
+
+const char* const kFamilies =
+    "Неизвестный тип кабеля: «AKMb». Выберите один из: АКСа, АКСб, АКМа, АКМб, БКМа, БКМб";
+
+INSTANTIATE_TEST_SUITE_P(
+    TheTenChecks, Refusals,
+    ::testing::Values(
+        RefusalCase{"SpanZero", Request({{F::rfSpan, "0"}}),
+                    "Расстояние между опорами должно быть больше 0", F::rfSpan,
+                    Request({{F::rfSpan, "0.5"}})},
+        RefusalCase{"SpanNegative", Request({{F::rfSpan, "-50"}}),
+                    "Расстояние между опорами должно быть больше 0", F::rfSpan, Request({})},
+        RefusalCase{"SagZero", Request({{F::rfSagPercent, "0"}}),
+                    "Стрела провиса должна быть больше 0", F::rfSagPercent,
+                    Request({{F::rfSagPercent, "0.01"}})},
+        RefusalCase{"WindRegion0", Request({{F::rfWindRegion, "0"}}),
+                    "Район по ветровому давлению должен быть от 1 до 7", F::rfWindRegion,
+                    Request({{F::rfWindRegion, "1"}})},
+        RefusalCase{"WindRegion8", Request({{F::rfWindRegion, "8"}}),
+                    "Район по ветровому давлению должен быть от 1 до 7", F::rfWindRegion,
+                    Request({{F::rfWindRegion, "7"}})},
+        RefusalCase{"IceRegion0", Request({{F::rfIceRegion, "0"}}),
+                    "Район по гололеду должен быть от 1 до 7", F::rfIceRegion,
+                    Request({{F::rfIceRegion, "1"}})},
+        RefusalCase{"IceRegion8", Request({{F::rfIceRegion, "8"}}),
+                    "Район по гололеду должен быть от 1 до 7", F::rfIceRegion,
+                    Request({{F::rfIceRegion, "7"}})},
+        RefusalCase{"FamilyInLatinLetters", Request({{F::rfFamily, "AKMb"}}), kFamilies,
+                    F::rfFamily, Request({{F::rfFamily, "АКМб"}})},
+        RefusalCase{"FamilyWithATrailingBlank", Request({{F::rfFamily, "АКМа "}}),
+                    "Неизвестный тип кабеля: «АКМа ». Выберите один из: АКСа, АКСб, АКМа, АКМб, "
+                    "БКМа, БКМб",
+                    F::rfFamily, Request({{F::rfFamily, "АКМа"}})},
+        RefusalCase{"Fibres145", Request({{F::rfFamily, "АКМб"}, {F::rfFiberCount, "145"}}),
+                    "Число волокон должно быть от 1 до 144", F::rfFiberCount,
+                    Request({{F::rfFamily, "АКМб"}, {F::rfFiberCount, "144"}})},
+        RefusalCase{"Fibres0", Request({{F::rfFiberCount, "0"}}),
+                    "Число волокон должно быть от 1 до 144", F::rfFiberCount,
+                    Request({{F::rfFiberCount, "1"}})},
+        RefusalCase{"Fibres0WithoutClasses",
+                    Request({{F::rfFamily, "БКМа"}, {F::rfFiberCount, "0"}}),
+                    "Число волокон должно быть больше 0", F::rfFiberCount,
+                    Request({{F::rfFamily, "БКМа"}, {F::rfFiberCount, "500"}})},
+        RefusalCase{"TerrainCapitalised", Request({{F::rfTerrain, "Открытая местность"}}),
+                    "Неизвестный тип местности: «Открытая местность». Выберите один из: "
+                    "открытая местность, с препятствиями ниже опор, с препятствиями выше опор",
+                    F::rfTerrain, Request({{F::rfTerrain, "с препятствиями выше опор"}})},
+        RefusalCase{"TerrainDoubleBlank", Request({{F::rfTerrain, "открытая  местность"}}),
+                    "Неизвестный тип местности: «открытая  местность». Выберите один из: "
+                    "открытая местность, с препятствиями ниже опор, с препятствиями выше опор",
+                    F::rfTerrain, Request({})},
+        RefusalCase{"HeightZero", Request({{F::rfSuspensionHeight, "0"}}),
+                    "Высота подвеса должна быть больше 0", F::rfSuspensionHeight,
+                    Request({{F::rfSuspensionHeight, "0.6"}})}, // above the 0.5 m sag
+        RefusalCase{"SagAsLargeAsTheHeight", Request({{F::rfSagPercent, "30"}}), // 15 m of 15 m
+                    "Стрела провиса должна быть меньше высоты подвеса", F::rfSagPercent,
+                    Request({{F::rfSagPercent, "29.9"}})},
+        // ReducedHeight = height - 2/3 * 0.5 m: 150.0067 m for 150.34, 149.967 m for 150.3.
+        RefusalCase{"ReducedHeightAbove150", Request({{F::rfSuspensionHeight, "150.34"}}),
+                    "Приведенная высота подвеса должна быть не больше 150 м", F::rfSagPercent,
+                    Request({{F::rfSuspensionHeight, "150.3"}})}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+TEST(Refusals, ConversionsFirstThenTheChecksInTheirOrder) {
+    // A text that does not convert comes before any refusal.
+    EXPECT_EQ(Message(RunCalculation(Request({{F::rfSpan, "0"}, {F::rfIceRegion, "abc"}}), ".")),
+              "'abc' is not a valid integer value");
+    // So does an arithmetic fault of the derived quantities.
+    EXPECT_EQ(Message(RunCalculation(
+                  Request({{F::rfSpan, "1e300"}, {F::rfSagPercent, "1e300"}, {F::rfWindRegion, "0"}}),
+                  ".")),
+              "Floating point overflow");
+    // Of several refusals, the first in the order of the checks.
+    EXPECT_EQ(Message(RunCalculation(Request({{F::rfWindRegion, "0"}, {F::rfIceRegion, "0"},
+                                              {F::rfSpan, "-1"}}),
+                                     ".")),
+              "Расстояние между опорами должно быть больше 0");
+    EXPECT_EQ(Message(RunCalculation(
+                  Request({{F::rfTerrain, "x"}, {F::rfFamily, "x"}, {F::rfIceRegion, "9"}}), ".")),
+              "Район по гололеду должен быть от 1 до 7");
+    EXPECT_EQ(Message(RunCalculation(Request({{F::rfTerrain, "x"}, {F::rfFamily, "x"}}), ".")),
+              "Неизвестный тип кабеля: «x». Выберите один из: АКСа, АКСб, АКМа, АКМб, БКМа, БКМб");
 }
 
 TEST(FiberClassOf, BandsOfEachScheme) {

@@ -359,8 +359,8 @@ TEST(RunCalculation, FaultsBeforeAnyField) {
         const char* sag;
         const char* message;
     };
-    for (const Case& c : {Case{"50", "0", "Floating point division by zero"},
-                          Case{"0", "1", "Invalid floating point operation"},
+    // A span too short for the arithmetic: the cubic vanishes and the sag is 0.
+    for (const Case& c : {Case{"1e-170", "1", "Floating point division by zero"},
                           Case{"1e200", "1e200", "Floating point overflow"}}) {
         const TCalculation calculation = RunCalculation(
             Request({{F::rfFamily, "АКМб"}, {F::rfSpan, c.span}, {F::rfSagPercent, c.sag}}), ".");
@@ -371,8 +371,8 @@ TEST(RunCalculation, FaultsBeforeAnyField) {
 }
 
 TEST(RunCalculation, RepeatedCalculationsAgree) {
-    // Span 0 leaves the division by zero's flags behind, if anything does.
-    EXPECT_FALSE(RunCalculation(Request({{F::rfSpan, "0"}}), ".").Ok());
+    // A division by zero leaves its flags behind, if anything does.
+    EXPECT_FALSE(RunCalculation(Request({{F::rfSpan, "1e-170"}}), ".").Ok());
     const TInputTexts texts = Request({{F::rfFamily, "АКМб"}, {F::rfSpan, "100"}});
     EXPECT_EQ(factory::Shown(texts).Texts, factory::Shown(texts).Texts);
 }

@@ -267,11 +267,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {{0, 3.81}, {4, 4.58}},
                   "Необходимо выбрать кабель на 6кН",
                   {}},
-        TWalkCase{"AkmaSpan90Above144Fibres",
-                  Request("АКМа", "90", "1", "2", "2", "145"),
-                  {{0, 3.81}, {4, 4.58}},
-                  "Необходимо выбрать кабель на 6кН",
-                  {}},
         TWalkCase{"AkmaSpan150", Request("АКМа", "150"), {{0, {}}, {4, 6.57}}, kGiveUp, {}},
 
         // БКМб: no fibre classes, four rows.
@@ -327,17 +322,6 @@ INSTANTIATE_TEST_SUITE_P(
                   kGiveUp,
                   "5.56"}),
     [](const testing::TestParamInfo<TWalkCase>& info) { return std::string(info.param.Name); });
-
-// A family text that is none of the six designations is calculated with АКСа.
-TEST(CatalogueTest, UnknownFamilyTextIsCalculatedAsAksa) {
-    const TShownTexts aksa = ShownTexts(Calculate(Request("АКСа")), ".");
-    for (const char* text : {"АКМа ", "акма", "xyz"}) {
-        SCOPED_TRACE(text);
-        const TCalculation run = Calculate(Request(text));
-        EXPECT_EQ(factory::Rows(run), std::vector<int>{1});
-        EXPECT_EQ(ShownTexts(run, ".").Texts, aksa.Texts);
-    }
-}
 
 // The catalogue answers what a family is: its designation by code and the window's list order.
 TEST(CatalogueTest, DesignationsCodesAndListOrder) {

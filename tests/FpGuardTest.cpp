@@ -46,7 +46,7 @@ TEST(FpGuard, FlagsOfTheCallerChangeNoResult) {
 
 TEST(FpGuard, AFaultOfTheCalculationStaysInside) {
     std::feclearexcept(FE_ALL_EXCEPT);
-    const TCalculation faulted = RunCalculation(Request({{F::rfSagPercent, "0"}}), ".");
+    const TCalculation faulted = RunCalculation(Request({{F::rfSpan, "1e-170"}}), ".");
     EXPECT_EQ(factory::Message(faulted), "Floating point division by zero");
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
 }

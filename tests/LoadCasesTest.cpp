@@ -120,34 +120,42 @@ TEST(EvaluateCandidateByStage, SameResultsAsCaseByCase) {
             };
             for (const auto& [wind, ice, terrain] :
                  {Site{"2", "2", "открытая местность"}, Site{"7", "7", "с препятствиями выше опор"},
-                  Site{"1", "0", "с препятствиями ниже опор"}, Site{"4", "5", "лес"}}) {
+                  Site{"1", "3", "с препятствиями ниже опор"}}) {
                 const TCalculation request = ParseRequest(Request({{F::rfSpan, span},
                                                                    {F::rfSagPercent, sag},
                                                                    {F::rfWindRegion, wind},
                                                                    {F::rfIceRegion, ice},
                                                                    {F::rfTerrain, terrain}}),
                                                           ".");
-                ASSERT_TRUE(request.Ok());
-                for (const TCableFamily* family : Families()) {
-                    for (const TCableCandidate& cable : family->Candidates) {
-                        TFpGuard guard;
-                        TCandidateResults byCase;
-                        TCandidateResults byStage;
-                        EvaluateCandidate(guard, request.Input.Span, request.Input.InitialSag,
-                                          request.Site, cable, byCase);
-                        EvaluateCandidateByStage(guard, request.Input.Span,
-                                                 request.Input.InitialSag, request.Site, cable,
-                                                 byStage);
-                        EXPECT_TRUE(factory::SameResults(byCase, byStage))
-                            << family->Designation << " span " << span << " sag " << sag << " wind "
-                            << wind << " ice " << ice;
-                        ++compared;
+                ASSERT_TRUE(request.Ok()) << factory::Message(request);
+                // The site as it is, without ice and without wind.
+                TSiteClimate noIce = request.Site;
+                noIce.IceWall = 0;
+                TSiteClimate noWind = request.Site;
+                noWind.Kw = 0;
+                for (const TSiteClimate& site : {request.Site, noIce, noWind}) {
+                    for (const TCableFamily* family : Families()) {
+                        for (const TCableCandidate& cable : family->Candidates) {
+                            TFpGuard guard;
+                            TCandidateResults byCase;
+                            TCandidateResults byStage;
+                            EvaluateCandidate(guard, request.Input.Span, request.Input.InitialSag,
+                                              site, cable, byCase);
+                            EvaluateCandidateByStage(guard, request.Input.Span,
+                                                     request.Input.InitialSag, site, cable,
+                                                     byStage);
+                            EXPECT_TRUE(factory::SameResults(byCase, byStage))
+                                << family->Designation << " span " << span << " sag " << sag
+                                << " wind " << wind << " ice " << ice << " Kw " << site.Kw
+                                << " IceWall " << site.IceWall;
+                            ++compared;
+                        }
                     }
                 }
             }
         }
     }
-    EXPECT_GT(compared, 1000);
+    EXPECT_GT(compared, 3000);
 }
 
 } // namespace

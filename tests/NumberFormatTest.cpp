@@ -106,5 +106,29 @@ TEST(FormatGeneral, AgreesWithTheCLibraryInFixedNotation) {
     }
 }
 
+// Four significant digits, rounded to nearest, as the note shows the walk's figures.
+TEST(FormatSignificant, RoundsToDigits) {
+    struct Case {
+        double value;
+        int digits;
+        const char* separator;
+        const char* text;
+    };
+    for (const Case& c : {
+             Case{5.44789565474761, 4, ".", "5.448"},   // 5.447|89 rounds up
+             Case{5.17550087201023, 4, ".", "5.176"},   // 5.175|50 rounds up
+             Case{27.19, 4, ".", "27.19"},              // four digits already
+             Case{3.5, 4, ".", "3.5"},                  // no trailing zeros
+             Case{12345.6, 4, ".", "12350"},            // 1234|5.6 rounds up, whole
+             Case{0.000123456, 4, ".", "0.0001235"},    // leading zeros are not significant
+             Case{-6.21061749268364, 4, ",", "-6,211"}, // sign and separator
+             Case{0.999996, 4, ".", "1"},               // carries into a new digit
+             Case{0, 4, ".", "0"},
+             Case{2.0 / 3, 2, ".", "0.67"},
+         }) {
+        EXPECT_EQ(FormatSignificant(c.value, c.digits, c.separator), c.text) << c.value;
+    }
+}
+
 } // namespace
 } // namespace cable

@@ -5,11 +5,16 @@
 
 #include "Calculation.h"
 #include "Catalogue.h"
+#include "HtmlReport.h"
 #include "Messages.h"
 #include "ShownTexts.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
@@ -83,6 +88,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ui_->N2, &QAction::triggered, this, &TForm1::N2Click);
+    connect(ui_->N4, &QAction::triggered, this, &TForm1::SaveReportClick);
 }
 
 TForm1::~TForm1() = default;
@@ -122,6 +128,38 @@ void TForm1::N2Click() {
     if (aboutBox_ != nullptr) {
         aboutBox_->exec();
     }
+}
+
+void TForm1::SaveReportClick() {
+    // The inputs read as "Рассчитать" reads them; the note's own numbers use '.'.
+    const std::string decimalSeparator = QLocale().decimalPoint().toStdString();
+    cable::TReportRequest request;
+    request.Texts = CurrentTexts();
+    const cable::TReportData data = cable::CollectReport(request, decimalSeparator);
+    if (!data.Ok()) {
+        ShowError(cable::FaultMessage(data.Fault()));
+        return;
+    }
+    const QString path = ChooseReportPath();
+    if (path.isEmpty()) {
+        return;
+    }
+    const std::string reason =
+        cable::WriteFileWhole(QFile::encodeName(path).toStdString(), cable::RenderHtmlReport(data));
+    if (!reason.empty()) {
+        ShowError(cable::SaveFailureMessage(path.toStdString(), reason));
+    }
+}
+
+QString TForm1::ChooseReportPath() {
+    QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Сохранить отчёт"),
+        QDir::home().filePath(QStringLiteral("Расчетная записка.html")),
+        QStringLiteral("Страница HTML (*.html *.htm)"));
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".html");
+    }
+    return path;
 }
 
 cable::TInputTexts TForm1::CurrentTexts() const {

@@ -18,7 +18,7 @@ struct TShownTexts;
 }
 
 // The main window: eight inputs, thirteen results on three pages, the verdict, the buttons
-// "Рассчитать" and "Выход" and the help menu.
+// "Рассчитать" and "Выход", the file menu that saves the calculation note and the help menu.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -34,7 +34,13 @@ private Q_SLOTS:
     void Button2Click(); // "Выход": closes the window, which ends the program
     void N2Click();      // "О программе": the about dialog, modally
 
+protected:
+    // Where "Сохранить отчёт…" writes the note: the file dialog's answer, empty when cancelled.
+    virtual QString ChooseReportPath();
+
 private:
+    // "Сохранить отчёт…": the note of the current inputs, to the file the user chooses.
+    void SaveReportClick();
     cable::TInputTexts CurrentTexts() const;
     // Writes the texts a calculation reached into their controls; the others keep theirs.
     void Show(const cable::TShownTexts& shown);

@@ -59,19 +59,66 @@ TEST(RunCsvBatch, AkmbExamplesAndErrorsRowByRow) {
     EXPECT_EQ(lines[4], "xyz,1,2,abc,АКМб,16,открытая местность,15,,,,,,,,,,,,,,,"
                         "'abc' is not a valid integer value,");
     EXPECT_EQ(lines[5], "50,0,2,2,АКМб,16,открытая местность,15,,,,,,,,,,,,,,,"
-                        "Floating point division by zero,0"); // the faulting row is listed
+                        "Стрела провиса должна быть больше 0,"); // refused: no row examined
     EXPECT_TRUE(lines[6].ends_with(",Необходимо выбрать кабель на 6кН,,3 7"));
 }
 
 TEST(RunCsvBatch, AllVerdictsExitZeroAndQuoteOnOutput) {
     const BatchRun run = RunBatch("span,sag,wind_region,ice_region,family,fibres,terrain,height\r\n"
-                                  "50,1,2,2,\"АКМа \",16,\"открытая местность\",15\r\n");
+                                  "50,1,2,2,\"АКСа\",16,\"открытая местность\",\" 15\"\r\n");
     EXPECT_EQ(run.status, kExitVerdict);
+    EXPECT_EQ(run.err, "");
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 2u);
-    // "АКМа " with its blank is no designation: АКСа is calculated, class 1, row 1.
-    EXPECT_TRUE(lines[1].starts_with("50,1,2,2,\"АКМа \",16,открытая местность,15,"));
+    EXPECT_TRUE(lines[1].starts_with("50,1,2,2,АКСа,16,открытая местность,\" 15\","));
     EXPECT_TRUE(lines[1].ends_with(",Необходимо выбрать кабель на 3.5кН,,1"));
+}
+
+TEST(RunCsvBatch, FailedRowsNamedOnTheErrorStream) {
+    const BatchRun run = RunBatch("span,sag,wind_region,ice_region,family,fibres,terrain,height\n"
+                                  "50,1,2,2,АКСа,16,открытая местность,15\n"
+                                  "50,30,2,2,АКСа,16,открытая местность,15\n"
+                                  "50,1,2,2,\"АКМа \",16,открытая местность,15\n"
+                                  "1e-170,1,2,2,АКСа,16,открытая местность,15\n"
+                                  "50,1,2,x,АКСа,16,открытая местность,15\n");
+    EXPECT_EQ(run.status, kExitCalcError);
+    EXPECT_EQ(run.err, "row 2, sag: Стрела провиса должна быть меньше высоты подвеса\n"
+                       "row 3, family: Неизвестный тип кабеля: «АКМа ». Выберите один из: "
+                       "АКСа, АКСб, АКМа, АКМб, БКМа, БКМб\n"
+                       "row 4: Floating point division by zero\n"
+                       "row 5, ice_region: 'x' is not a valid integer value\n");
+    // The error column keeps the message as the window shows it; refused rows hold no result.
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[2], "50,30,2,2,АКСа,16,открытая местность,15,,,,,,,,,,,,,,,"
+                        "Стрела провиса должна быть меньше высоты подвеса,");
+}
+
+// What a spreadsheet in a Russian locale exports: ';' between fields, decimal commas, header names
+// in another case and with blanks. The rows come back in the same dialect, with a byte order mark.
+TEST(RunCsvBatch, SemicolonDialectRoundTrip) {
+    const BatchRun run = RunBatch("\xEF\xBB\xBF Span ;SAG;Wind_Region;ice_region;family;fibres;"
+                                  "terrain;height\r\n"
+                                  "100;1;2;2;АКМб;16;открытая местность;15\r\n"
+                                  "62,5;1,5;2;2;АКСа;16;открытая местность;15\r\n"
+                                  "62.5;1;2;2;АКСа;16;открытая местность;15\r\n");
+    EXPECT_EQ(run.status, kExitCalcError);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "\xEF\xBB\xBFspan;sag;wind_region;ice_region;family;fibres;terrain;height;"
+                        "sag_wind_ice;tension_wind_ice;sag_plus5;tension_plus5;long_term_load;"
+                        "sag_plus50;tension_plus50;sag_minus50;tension_minus50;sag_ice;tension_ice;"
+                        "sag_wind;tension_wind;verdict;error;rows_examined");
+    // АКМб, span 100 m: row 4, sag 3.99 m, tension 4.79 kN, long-term load 4.8 kN, 6 kN.
+    EXPECT_TRUE(lines[1].starts_with("100;1;2;2;АКМб;16;открытая местность;15;3,99;4,79;"));
+    EXPECT_NE(lines[1].find(";4,8;"), std::string::npos);
+    EXPECT_TRUE(lines[1].ends_with(";Необходимо выбрать кабель на 6кН;;0 4"));
+    // Decimal commas in the input; the verdict's load with one too.
+    EXPECT_TRUE(lines[2].starts_with("62,5;1,5;2;2;АКСа;"));
+    EXPECT_TRUE(lines[2].ends_with(";Необходимо выбрать кабель на 3,5кН;;1"));
+    // A '.' is no separator in this dialect, as in the window under such a locale.
+    EXPECT_NE(lines[3].find(";'62.5' is not a valid floating point value;"), std::string::npos);
+    EXPECT_EQ(run.err, "row 3, span: '62.5' is not a valid floating point value\n");
 }
 
 TEST(RunCsvBatch, UsageErrors) {
@@ -80,6 +127,8 @@ TEST(RunCsvBatch, UsageErrors) {
     EXPECT_EQ(missing.status, kExitUsage);
     EXPECT_NE(missing.err.find("'ice_region'"), std::string::npos);
     EXPECT_EQ(RunBatch("").status, kExitUsage);
+    EXPECT_EQ(RunBatch("Span, SAG ,wind_region,ice_region,family,fibres,terrain,height\n").status,
+              kExitVerdict); // names matched in any case, blanks trimmed
     EXPECT_EQ(RunBatch("span,sag\n\"unterminated").status, kExitUsage);
 }
 

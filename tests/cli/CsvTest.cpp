@@ -7,10 +7,15 @@
 namespace cable::cli {
 namespace {
 
-std::vector<TCsvRecord> Read(const std::string& text) {
+std::vector<TCsvRecord> Read(const std::string& text, char* delimiter = nullptr) {
     std::istringstream in(text);
     std::vector<TCsvRecord> records;
-    ReadCsv(in, [&records](TCsvRecord& r) { records.push_back(r); });
+    ReadCsv(in, [&](const TCsvDialect& dialect, TCsvRecord& r) {
+        records.push_back(r);
+        if (delimiter != nullptr) {
+            *delimiter = dialect.Delimiter;
+        }
+    });
     return records;
 }
 
@@ -23,6 +28,20 @@ TEST(ReadCsv, Rfc4180Fields) {
     EXPECT_EQ(records[0], (TCsvRecord{"a", "b", "c"}));
     EXPECT_EQ(records[1], (TCsvRecord{"x, y", "say \"hi\"", " z "})); // blanks are kept
     EXPECT_EQ(records[2], (TCsvRecord{"line\nbreak", "", "АКМа "}));
+}
+
+TEST(ReadCsv, TheSemicolonDialectOfSpreadsheets) {
+    char delimiter = 0;
+    const auto records = Read("\xEF\xBB\xBF"
+                              "span;sag;family\r\n"
+                              "50,5;\"1;5\";АКМб\r\n",
+                              &delimiter);
+    EXPECT_EQ(delimiter, ';');
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1], (TCsvRecord{"50,5", "1;5", "АКМб"}));
+    // A header with commas only stays in the comma dialect.
+    Read("span,sag\n1;2,3\n", &delimiter);
+    EXPECT_EQ(delimiter, ',');
 }
 
 TEST(ReadCsv, MalformedInputIsAnError) {
@@ -42,6 +61,13 @@ TEST(AppendCsvField, QuotesOnlyWhereNeeded) {
           Case{"Необходимо выбрать кабель на 4кН", "Необходимо выбрать кабель на 4кН"}}) {
         std::string out;
         AppendCsvField(out, c.field);
+        EXPECT_EQ(out, c.written);
+    }
+    // In the ';' dialect only the semicolon, the quote and line breaks are quoted.
+    for (const Case& c : {Case{"1,9", "1,9"}, Case{"a;b", "\"a;b\""}, Case{"АКМа ", "АКМа "},
+                          Case{"say \"hi\"", "\"say \"\"hi\"\"\""}, Case{"a\nb", "\"a\nb\""}}) {
+        std::string out;
+        AppendCsvField(out, c.field, kSemicolonDialect);
         EXPECT_EQ(out, c.written);
     }
 }

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -40,6 +43,25 @@ const QString kGiveUpVerdict =
 QString Verdict(const char* ratedLoad) {
     return QStringLiteral("Необходимо выбрать кабель на ") + QString::fromUtf8(ratedLoad) +
            QStringLiteral("кН");
+}
+
+// The window with its file dialog replaced: "Сохранить отчёт…" writes to Path (nothing when it is
+// empty, as when the dialog is cancelled) and counts the times it asked.
+class TSavingForm : public TForm1 {
+public:
+    QString Path;
+    int Asked = 0;
+
+protected:
+    QString ChooseReportPath() override {
+        ++Asked;
+        return Path;
+    }
+};
+
+QString FileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 // "Edit4=1.9" -> ("Edit4", "1.9")
@@ -100,6 +122,14 @@ private Q_SLOTS:
     void exitEndsEventLoop_data();
     void exitEndsEventLoop();
 
+    void fileMenu();
+    void saveReport_data();
+    void saveReport();
+    void saveReportDecimalComma();
+    void saveReportCancelled();
+    void saveReportConversionError();
+    void saveReportUnwritable();
+
 private:
     template <class T> T* Find(QWidget* root, const QString& name) const;
     template <class T> T* Control(const QString& name) const { return Find<T>(form_.get(), name); }
@@ -112,9 +142,25 @@ private:
     bool WithModal(const std::function<void()>& action,
                    const std::function<void(QWidget*)>& whileOpen);
 
+    // Replaces the window by one whose file dialog answers path, shown as the program shows it.
+    TSavingForm* SavingForm(const QString& path);
+
     std::unique_ptr<TForm1> form_;
     std::unique_ptr<TAboutBox> about_;
 };
+
+TSavingForm* TWindowTest::SavingForm(const QString& path) {
+    auto saving = std::make_unique<TSavingForm>();
+    saving->Path = path;
+    TSavingForm* raw = saving.get();
+    form_ = std::move(saving);
+    form_->AttachAboutBox(*about_);
+    form_->show();
+    if (!QTest::qWaitForWindowExposed(form_.get())) {
+        qFatal("The window did not show");
+    }
+    return raw;
+}
 
 template <class T> T* TWindowTest::Find(QWidget* root, const QString& name) const {
     T* widget = root->findChild<T*>(name);
@@ -268,10 +314,11 @@ void TWindowTest::startWindow() {
     QCOMPARE(client->y(), menuBar->height());
     QCOMPARE(form_->height(), menuBar->height() + 322);
 
-    // "Помощь" > "О программе".
+    // "Файл", then "Помощь" > "О программе".
+    auto* file = Find<QMenu>(form_.get(), QStringLiteral("N3"));
     auto* help = Find<QMenu>(form_.get(), QStringLiteral("N1"));
     QCOMPARE(help->title(), QStringLiteral("Помощь"));
-    QCOMPARE(menuBar->actions(), QList<QAction*>{help->menuAction()});
+    QCOMPARE(menuBar->actions(), (QList<QAction*>{file->menuAction(), help->menuAction()}));
     auto* about = form_->findChild<QAction*>(QStringLiteral("N2"));
     QVERIFY(about != nullptr);
     QCOMPARE(about->text(), QStringLiteral("О программе"));
@@ -727,7 +774,14 @@ void TWindowTest::typedTextSurvivesEnter() {
 }
 
 void TWindowTest::outputsOverwritten() {
-    // Text typed into an output field is overwritten and never read; two presses agree.
+    // The results are read-only: a computed sag cannot be typed over.
+    for (const QString& output : kOutputs.mid(0, 13)) {
+        QVERIFY2(Control<QLineEdit>(output)->isReadOnly(), qPrintable(output));
+    }
+    auto* edit4 = Control<QLineEdit>(QStringLiteral("Edit4"));
+    QTest::keyClicks(edit4, QStringLiteral("123"));
+    QCOMPARE(edit4->text(), QString());
+    // Text put into an output field is overwritten and never read; two presses agree.
     SetText(QStringLiteral("ComboBox4"), QStringLiteral("АКМб"));
     SetText(QStringLiteral("Edit4"), QStringLiteral("junk"));
     SetText(QStringLiteral("Edit14"), QStringLiteral("99"));
@@ -844,11 +898,19 @@ void TWindowTest::errorBox_data() {
     QTest::newRow("sag 0") << "50"
                            << "0"
                            << "2"
-                           << "Floating point division by zero";
+                           << "Стрела провиса должна быть больше 0";
     QTest::newRow("span 0") << "0"
                             << "1"
                             << "2"
-                            << "Invalid floating point operation";
+                            << "Расстояние между опорами должно быть больше 0";
+    QTest::newRow("ice region 8") << "50"
+                                  << "1"
+                                  << "8"
+                                  << "Район по гололеду должен быть от 1 до 7";
+    QTest::newRow("span too short for the arithmetic") << "1e-170"
+                                                       << "1"
+                                                       << "2"
+                                                       << "Floating point division by zero";
 }
 
 void TWindowTest::errorBox() {
@@ -1083,4 +1145,130 @@ void TWindowTest::exitEndsEventLoop() {
 }
 
 QTEST_MAIN(TWindowTest)
+// --- The file menu ---------------------------------------------------------------------------
+
+void TWindowTest::fileMenu() {
+    auto* menuBar = Find<QMenuBar>(form_.get(), QStringLiteral("MainMenu1"));
+    auto* file = Find<QMenu>(form_.get(), QStringLiteral("N3"));
+    QCOMPARE(file->title(), QStringLiteral("Файл"));
+    QCOMPARE(menuBar->actions().front(), file->menuAction());
+    auto* save = form_->findChild<QAction*>(QStringLiteral("N4"));
+    QVERIFY(save != nullptr);
+    QCOMPARE(save->text(), QStringLiteral("Сохранить отчёт…"));
+    QCOMPARE(save->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(file->actions(), QList<QAction*>{save});
+    // The menu bar keeps its height: the client area is where it was.
+    QCOMPARE(form_->centralWidget()->y(), menuBar->height());
+    QCOMPARE(form_->height(), menuBar->height() + 322);
+}
+
+void TWindowTest::saveReport_data() {
+    QTest::addColumn<bool>("byShortcut");
+    QTest::newRow("menu item") << false;
+    QTest::newRow("Ctrl+S") << true;
+}
+
+// The note of the inputs as they stand, without a calculation in the window: АКМб on 100 m takes
+// the 6 kN cable; the window's results stay as they were.
+void TWindowTest::saveReport() {
+    QFETCH(bool, byShortcut);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("записка.html"));
+    TSavingForm* form = SavingForm(path);
+    SetText(QStringLiteral("Edit1"), QStringLiteral("100"));
+    SetText(QStringLiteral("ComboBox4"), QStringLiteral("АКМб"));
+    const QStringList before = Outputs();
+    const bool modal = WithModal(
+        [&] {
+            if (byShortcut) {
+                QTest::keyClick(form, Qt::Key_S, Qt::ControlModifier);
+            } else {
+                form->findChild<QAction*>(QStringLiteral("N4"))->trigger();
+            }
+        },
+        [](QWidget* box) { box->close(); });
+    QVERIFY(!modal);
+    QCOMPARE(form->Asked, 1);
+    const QString html = FileText(path);
+    QVERIFY(html.startsWith(QStringLiteral("<!DOCTYPE html>")));
+    QVERIFY(
+        html.contains(QStringLiteral("<p class=\"verdict\">Необходимо выбрать кабель на 6кН</p>")));
+    QVERIFY(html.contains(QStringLiteral("<tr><td>Расстояние между опорами, м</td><td>100</td>")));
+    QVERIFY(html.contains(QStringLiteral("<svg ")));
+    QVERIFY(html.endsWith(QStringLiteral("</html>\n")));
+    // Nothing beside it, and nothing else in the window changed.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+             QStringList{QStringLiteral("записка.html")});
+    QCOMPARE(Outputs(), before);
+}
+
+// The inputs are read with the locale's separator; the note's own numbers use '.'.
+void TWindowTest::saveReportDecimalComma() {
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("note.html"));
+    TSavingForm* form = SavingForm(path);
+    SetText(QStringLiteral("Edit2"), QStringLiteral("1,5"));
+    form->findChild<QAction*>(QStringLiteral("N4"))->trigger();
+    const QString html = FileText(path);
+    QVERIFY(html.contains(QStringLiteral(
+        "<tr><td>Стрела провиса при t=20С, % от длины</td><td>1,5</td><td>1.5</td>")));
+    // 50 m at 1.5 %: 0.75 m.
+    QVERIFY(html.contains(
+        QStringLiteral("<tr><td>Стрела провиса при t=20С, м</td><td></td><td>0.75</td>")));
+}
+
+void TWindowTest::saveReportCancelled() {
+    TSavingForm* form = SavingForm(QString());
+    const bool modal =
+        WithModal([form] { form->findChild<QAction*>(QStringLiteral("N4"))->trigger(); },
+                  [](QWidget* box) { box->close(); });
+    QVERIFY(!modal);
+    QCOMPARE(form->Asked, 1);
+}
+
+// A request that does not convert shows its error before anything is asked or written.
+void TWindowTest::saveReportConversionError() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("note.html"));
+    TSavingForm* form = SavingForm(path);
+    SetText(QStringLiteral("Edit1"), QStringLiteral("abc"));
+    QString message;
+    const bool modal =
+        WithModal([form] { form->findChild<QAction*>(QStringLiteral("N4"))->trigger(); },
+                  [&](QWidget* box) {
+                      message = qobject_cast<QMessageBox*>(box)->text();
+                      box->close();
+                  });
+    QVERIFY(modal);
+    QCOMPARE(message, QStringLiteral("'abc' is not a valid floating point value"));
+    QCOMPARE(form->Asked, 0);
+    QVERIFY(!QFile::exists(path));
+}
+
+// A file that cannot be written: the usual error box names it and the reason, and no part of a
+// file is left.
+void TWindowTest::saveReportUnwritable() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("нет/note.html"));
+    TSavingForm* form = SavingForm(path);
+    QString title;
+    QString message;
+    const bool modal =
+        WithModal([form] { form->findChild<QAction*>(QStringLiteral("N4"))->trigger(); },
+                  [&](QWidget* box) {
+                      title = box->windowTitle();
+                      message = qobject_cast<QMessageBox*>(box)->text();
+                      box->close();
+                  });
+    QVERIFY(modal);
+    QCOMPARE(title, QGuiApplication::applicationDisplayName());
+    QVERIFY2(message.startsWith(QStringLiteral("Не удалось сохранить отчёт в файл «") + path +
+                                QStringLiteral("»: ")),
+             qPrintable(message));
+    QVERIFY(message.size() > path.size() + 40); // the reason follows
+    QVERIFY(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
 #include "WindowTest.moc"

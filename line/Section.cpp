@@ -1,0 +1,122 @@
+#include "Section.h"
+
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+namespace cable {
+
+double RulingSpan(TFpGuard& guard, std::span<const double> spans) {
+    using LD = long double;
+    LD cubes = 0;
+    LD lengths = 0;
+    for (double l : spans) {
+        cubes += static_cast<LD>(l) * l * l;
+        lengths += l;
+    }
+    return guard.Store(std::sqrt(cubes / lengths), TQuantity::qRulingSpan);
+}
+
+std::string ExactNumberText(double value, std::string_view decimalSeparator) {
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text;
+    for (const char* c = buffer; ec == std::errc() && c != end; ++c) {
+        if (*c == '.') {
+            text += decimalSeparator;
+        } else {
+            text += *c;
+        }
+    }
+    return text;
+}
+
+double SpanSag(TFpGuard& guard, double rulingSag, double span, double rulingSpan) {
+    const long double ratio = static_cast<long double>(span) / rulingSpan;
+    return guard.Store(rulingSag * ratio * ratio, TQuantity::qSpanSag);
+}
+
+TSection ScaleSection(TCalculation calculation, std::vector<double> lengths) {
+    TSection section;
+    section.Lengths = std::move(lengths);
+    section.Calculation = std::move(calculation);
+    section.RulingSpan = section.Calculation.Input.Span;
+    if (!section.Calculation.Ok()) {
+        section.Fault = section.Calculation.Fault;
+        return section;
+    }
+    const TCandidateEvaluation& candidate = *section.Candidate();
+    const TCandidateResults& results = candidate.Results;
+    TFpGuard guard;
+    try {
+        for (double length : section.Lengths) {
+            TSectionSpan span;
+            span.Length = length;
+            for (size_t c = 0; c < span.Sags.size(); ++c) {
+                span.Sags[c] = SpanSag(guard, results.Cases[c].Sag, length, section.RulingSpan);
+            }
+            span.LowestPoints =
+                LowestPoints(guard, section.Calculation.Input.SuspensionHeight, span.Sags, results);
+            span.Lowest = Least(span.LowestPoints);
+            section.Spans.push_back(span);
+        }
+        section.Supports = ComputeSupportLoads(guard, section.Lengths, results);
+    } catch (TCalcFault& fault) {
+        fault.Row = candidate.Row;
+        section.Fault = std::move(fault);
+        section.Spans.clear();
+        section.Supports.clear();
+    }
+    return section;
+}
+
+TSection RunSection(const TInputTexts& texts, std::vector<double> lengths,
+                    std::string_view decimalSeparator) {
+    double ruling = 0;
+    {
+        TFpGuard guard;
+        try {
+            ruling = RulingSpan(guard, lengths);
+        } catch (TCalcFault& fault) {
+            TSection section;
+            section.Lengths = std::move(lengths);
+            section.Fault = std::move(fault);
+            return section;
+        }
+    }
+    TInputTexts atRuling = texts;
+    atRuling.Span = ExactNumberText(ruling, decimalSeparator);
+    return ScaleSection(RunCalculation(atRuling, decimalSeparator), std::move(lengths));
+}
+
+TSectionStringing ComputeSectionStringing(const TSection& section,
+                                          const std::vector<double>& temperatures) {
+    TSectionStringing stringing;
+    const TCandidateEvaluation* candidate = section.Candidate();
+    if (!section.Ok() || candidate == nullptr) {
+        stringing.Fault = section.Fault;
+        return stringing;
+    }
+    stringing.Ruling =
+        ComputeStringing(section.Calculation.Input, candidate->Row, candidate->Cable, temperatures);
+    if (!stringing.Ruling.Ok()) {
+        stringing.Fault = stringing.Ruling.Fault;
+        return stringing;
+    }
+    TFpGuard guard;
+    try {
+        for (const TStringingPoint& point : stringing.Ruling.Points) {
+            std::vector<double>& sags = stringing.Sags.emplace_back();
+            for (double length : section.Lengths) {
+                sags.push_back(SpanSag(guard, point.Sag, length, section.RulingSpan));
+            }
+        }
+    } catch (TCalcFault& fault) {
+        fault.Row = candidate->Row;
+        stringing.Fault = std::move(fault);
+        stringing.Sags.clear();
+    }
+    return stringing;
+}
+
+} // namespace cable

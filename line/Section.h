@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Calculation.h"
+#include "Clearance.h"
+#include "FpGuard.h"
+#include "Stringing.h"
+#include "SupportLoads.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cable {
+
+// A tension section: several spans strung as one, whose sags follow the ruling span.
+
+// RulingSpan l_r, m: sqrt(Σl³ / Σl).
+double RulingSpan(TFpGuard& guard, std::span<const double> spans);
+
+// The shortest text that reads back as exactly value, with decimalSeparator: the ruling span as a
+// request's span text.
+std::string ExactNumberText(double value, std::string_view decimalSeparator);
+
+// SpanSag, m: the ruling span's sag f_r scaled to a span l, f_r * (l / l_r)².
+double SpanSag(TFpGuard& guard, double rulingSag, double span, double rulingSpan);
+
+// One span of the section, with the cable the calculation of the ruling span names.
+struct TSectionSpan {
+    double Length = 0;           // m
+    TCaseFigures Sags{};         // m, by case in the order of kLoadCases
+    TCaseFigures LowestPoints{}; // m above the ground, by case
+    TLowest Lowest;              // the least of them
+};
+
+struct TSection {
+    std::vector<double> Lengths;     // m, in the given order
+    double RulingSpan = 0;           // m
+    TCalculation Calculation;        // of one span of the ruling span's length
+    std::vector<TSectionSpan> Spans; // of the verdict's candidate; empty after a fault
+    std::vector<TSupport> Supports;  // Lengths.size() + 1, likewise
+    TCalcFault Fault;                // the calculation's, or where the section's figures stopped
+
+    bool Ok() const { return Fault.Kind == TFaultKind::fkNone; }
+    // The candidate whose figures the section shows: the verdict's.
+    const TCandidateEvaluation* Candidate() const { return Calculation.VerdictCandidate(); }
+};
+
+// The section's figures from a calculation whose span is the ruling span of lengths (for one span,
+// the span itself): every span's sags and lowest points, and the support loads.
+TSection ScaleSection(TCalculation calculation, std::vector<double> lengths);
+
+// The whole calculation for one span of the ruling length with the request's other texts (the
+// span text is replaced), then scaled to every span.
+TSection RunSection(const TInputTexts& texts, std::vector<double> lengths,
+                    std::string_view decimalSeparator);
+
+// The section's stringing table: the ruling span's, and in each span its sag scaled from it.
+struct TSectionStringing {
+    TStringing Ruling;                     // at the ruling span
+    std::vector<std::vector<double>> Sags; // m, [point][span]
+    TCalcFault Fault;
+    bool Ok() const { return Fault.Kind == TFaultKind::fkNone; }
+};
+TSectionStringing ComputeSectionStringing(const TSection& section,
+                                          const std::vector<double>& temperatures);
+
+} // namespace cable
