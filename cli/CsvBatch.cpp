@@ -3,12 +3,15 @@
 #include "Calculation.h"
 #include "Csv.h"
 #include "Messages.h"
+#include "OrderedPool.h"
 #include "Request.h"
 #include "ShownTexts.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace cable::cli {
 namespace {
@@ -108,56 +111,95 @@ const char* ColumnOf(const TCalcFault& fault) {
     return nullptr;
 }
 
+using TColumnPositions = std::array<size_t, kInputColumns.size()>;
+
+// "row 12, sag: <message>", or "row 12: <message>" for an arithmetic fault.
+void AppendRowMessage(std::string& err, size_t requestNumber, const TCalcFault& fault,
+                      const std::string& message) {
+    err += "row " + std::to_string(requestNumber);
+    if (const char* column = ColumnOf(fault)) {
+        err += ", ";
+        err += column;
+    }
+    err += ": " + message + "\n";
+}
+
+// What request requestNumber writes: its result row on out; on err its trace, or without trace
+// its message when it failed. Returns whether it failed. Depends on nothing else, so that rows
+// can be computed on any thread.
+bool AppendRow(const TCsvRecord& record, size_t requestNumber, const TColumnPositions& positions,
+               const TCsvDialect& dialect, bool trace, std::string& out, std::string& err) {
+    TInputTexts texts;
+    std::vector<std::string_view> fields;
+    fields.reserve(kInputColumns.size() + kResultColumns.size() + 2); // one allocation
+    for (size_t c = 0; c < kInputColumns.size(); ++c) {
+        const size_t at = positions[c];
+        std::string& text = texts.Text(kInputColumns[c].Field);
+        text = at < record.size() ? record[at] : std::string();
+        fields.push_back(text);
+    }
+    const TCalculation calculation = RunCalculation(texts, dialect.DecimalSeparator);
+    // A fresh row: a field the calculation did not reach stays empty.
+    const TShownTexts shown = ShownTexts(calculation, dialect.DecimalSeparator);
+    for (const TResultColumn& c : kResultColumns) {
+        fields.push_back(shown.Text(c.Field));
+    }
+    const std::string error = FaultMessage(calculation.Fault);
+    const std::string rows = RowsExamined(calculation);
+    fields.push_back(error);
+    fields.push_back(rows);
+    AppendCsvRecord(out, fields, dialect);
+    if (!calculation.Ok() && !trace) {
+        AppendRowMessage(err, requestNumber, calculation.Fault, error);
+    }
+    if (trace) {
+        AppendTrace(err, calculation, std::to_string(requestNumber), dialect);
+    }
+    return !calculation.Ok();
+}
+
+// Rows read together, computed together on one of the pool's threads and written in turn.
+struct TChunk {
+    std::vector<TCsvRecord> Records;
+    size_t FirstRequest = 0; // the first record's request number
+    std::string Out;
+    std::string Err;
+    bool AnyFailed = false;
+};
+constexpr size_t kChunkRows = 256;
+
 class TBatch {
 public:
-    TBatch(std::ostream& out, std::ostream& err, bool trace)
-        : out_(out), err_(err), trace_(trace) {}
+    // Rows are computed on jobs threads, at most two chunks per thread (and two more) read ahead of
+    // what is written: the memory a batch takes does not grow with its length.
+    TBatch(std::ostream& out, std::ostream& err, bool trace, unsigned jobs)
+        : out_(out), err_(err), trace_(trace), pool_(jobs, 2 * static_cast<size_t>(jobs) + 2) {}
 
     void OnRecord(const TCsvDialect& dialect, TCsvRecord& record) {
         if (!positions_) {
             MapHeader(dialect, record);
             return;
         }
+        if (!chunk_) {
+            chunk_ = std::make_shared<TChunk>();
+            chunk_->Records.reserve(kChunkRows);
+            chunk_->FirstRequest = requestNumber_ + 1;
+        }
         ++requestNumber_;
-        TInputTexts texts;
-        std::vector<std::string_view> fields;
-        fields.reserve(kInputColumns.size() + kResultColumns.size() + 2); // one allocation
-        for (size_t c = 0; c < kInputColumns.size(); ++c) {
-            const size_t at = (*positions_)[c];
-            std::string& text = texts.Text(kInputColumns[c].Field);
-            text = at < record.size() ? record[at] : std::string();
-            fields.push_back(text);
-        }
-        const TCalculation calculation = RunCalculation(texts, dialect.DecimalSeparator);
-        // A fresh row: a field the calculation did not reach stays empty.
-        const TShownTexts shown = ShownTexts(calculation, dialect.DecimalSeparator);
-        for (const TResultColumn& c : kResultColumns) {
-            fields.push_back(shown.Text(c.Field));
-        }
-        const std::string error = FaultMessage(calculation.Fault);
-        const std::string rows = RowsExamined(calculation);
-        fields.push_back(error);
-        fields.push_back(rows);
-        AppendCsvRecord(buffer_, fields, dialect);
-        if (!calculation.Ok()) {
-            anyFailed_ = true;
-            if (!trace_) {
-                AppendRowMessage(calculation.Fault, error);
-            }
-        }
-        if (trace_) {
-            AppendTrace(errBuffer_, calculation, std::to_string(requestNumber_), dialect);
-        }
-        if (buffer_.size() > (1 << 16)) {
-            Flush();
+        chunk_->Records.push_back(std::move(record));
+        if (chunk_->Records.size() == kChunkRows) {
+            Submit();
         }
     }
 
+    // Computes and writes every row read so far.
     void Flush() {
         WriteAll(out_, buffer_, kStandardOutput);
         buffer_.clear();
         WriteAll(err_, errBuffer_, kStandardError);
         errBuffer_.clear();
+        Submit();
+        pool_.Finish();
     }
 
     bool HeaderSeen() const { return positions_.has_value(); }
@@ -165,7 +207,7 @@ public:
 
 private:
     void MapHeader(const TCsvDialect& dialect, const TCsvRecord& header) {
-        std::array<size_t, kInputColumns.size()> positions{};
+        TColumnPositions positions{};
         for (size_t c = 0; c < kInputColumns.size(); ++c) {
             positions[c] = header.size();
             for (size_t i = 0; i < header.size(); ++i) {
@@ -180,36 +222,59 @@ private:
             }
         }
         positions_ = positions;
+        dialect_ = dialect;
         buffer_ += OutputHeader(dialect);
         if (trace_) {
             errBuffer_ += TraceHeader("request", dialect);
         }
+        // Written at once, ahead of every row.
+        WriteAll(out_, buffer_, kStandardOutput);
+        buffer_.clear();
+        WriteAll(err_, errBuffer_, kStandardError);
+        errBuffer_.clear();
     }
 
-    // "row 12, sag: <message>", or "row 12: <message>" for an arithmetic fault.
-    void AppendRowMessage(const TCalcFault& fault, const std::string& message) {
-        errBuffer_ += "row " + std::to_string(requestNumber_);
-        if (const char* column = ColumnOf(fault)) {
-            errBuffer_ += ", ";
-            errBuffer_ += column;
+    // Hands the rows read to the pool: computed there, written here in the order they were read.
+    void Submit() {
+        if (!chunk_) {
+            return;
         }
-        errBuffer_ += ": " + message + "\n";
+        std::shared_ptr<TChunk> chunk = std::move(chunk_);
+        pool_.Submit(
+            [chunk, positions = *positions_, dialect = dialect_, trace = trace_] {
+                size_t requestNumber = chunk->FirstRequest;
+                for (const TCsvRecord& record : chunk->Records) {
+                    if (AppendRow(record, requestNumber++, positions, dialect, trace, chunk->Out,
+                                  chunk->Err)) {
+                        chunk->AnyFailed = true;
+                    }
+                }
+            },
+            [this, chunk] {
+                WriteAll(out_, chunk->Out, kStandardOutput);
+                WriteAll(err_, chunk->Err, kStandardError);
+                anyFailed_ = anyFailed_ || chunk->AnyFailed;
+            });
     }
 
     std::ostream& out_;
     std::ostream& err_;
     bool trace_;
-    std::optional<std::array<size_t, kInputColumns.size()>> positions_;
-    std::string buffer_;
-    std::string errBuffer_; // the trace, or the failed rows' messages
+    std::optional<TColumnPositions> positions_;
+    TCsvDialect dialect_;
+    std::string buffer_;    // the header
+    std::string errBuffer_; // the trace's header
     size_t requestNumber_ = 0;
+    std::shared_ptr<TChunk> chunk_; // rows read and not yet handed to the pool
     bool anyFailed_ = false;
+    TOrderedPool pool_; // last: its workers stop before the rest goes
 };
 
 } // namespace
 
-int RunCsvBatch(const TReadChunk& read, std::ostream& out, std::ostream& err, bool trace) {
-    TBatch batch(out, err, trace);
+int RunCsvBatch(const TReadChunk& read, std::ostream& out, std::ostream& err, bool trace,
+                unsigned jobs) {
+    TBatch batch(out, err, trace, jobs);
     try {
         ReadCsv(read, [&batch](const TCsvDialect& dialect, TCsvRecord& record) {
             batch.OnRecord(dialect, record);
@@ -233,8 +298,8 @@ int RunCsvBatch(const TReadChunk& read, std::ostream& out, std::ostream& err, bo
     return batch.AnyFailed() ? kExitCalcError : kExitVerdict;
 }
 
-int RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, bool trace) {
-    return RunCsvBatch(ReadChunksOf(in, std::string(kStandardInput)), out, err, trace);
+int RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, bool trace, unsigned jobs) {
+    return RunCsvBatch(ReadChunksOf(in, std::string(kStandardInput)), out, err, trace, jobs);
 }
 
 } // namespace cable::cli

@@ -8,10 +8,10 @@
 namespace cable::cli {
 
 // Exit statuses of cable-calc.
-inline constexpr int kExitVerdict = 0;    // every request reached a verdict
-inline constexpr int kExitCalcError = 1;  // a calculation stopped or refused its request
-inline constexpr int kExitUsage = 2;      // unknown options, malformed CSV, a missing column
-inline constexpr int kExitIoFailure = 3;  // a file that cannot be opened, read or written
+inline constexpr int kExitVerdict = 0;   // every request reached a verdict
+inline constexpr int kExitCalcError = 1; // a calculation stopped or refused its request
+inline constexpr int kExitUsage = 2;     // unknown options, malformed CSV, a missing column
+inline constexpr int kExitIoFailure = 3; // a file that cannot be opened, read or written
 
 // Reads requests as CSV with the header span,sag,wind_region,ice_region,family,fibres,terrain,
 // height (any order, names matched with blanks around them trimmed and in any letter case,
@@ -21,10 +21,14 @@ inline constexpr int kExitIoFailure = 3;  // a file that cannot be opened, read 
 // and on err ("row 12, sag: ...", the row counted from 1 after the header, and the column the
 // message is about) and never stops the batch. With trace, err carries the trace only: every
 // examined candidate as CSV.
+// The rows are computed on jobs threads and written in the order they were read, whatever the
+// number of threads: the output is the same byte for byte.
 // Returns kExitVerdict, kExitCalcError when some request failed, or kExitUsage for a missing
 // column or malformed CSV (message on err). Throws TIoError when the input cannot be read or the
 // output written.
-int RunCsvBatch(const TReadChunk& read, std::ostream& out, std::ostream& err, bool trace);
-int RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, bool trace);
+int RunCsvBatch(const TReadChunk& read, std::ostream& out, std::ostream& err, bool trace,
+                unsigned jobs = 1);
+int RunCsvBatch(std::istream& in, std::ostream& out, std::ostream& err, bool trace,
+                unsigned jobs = 1);
 
 } // namespace cable::cli

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
 
 namespace cable::cli {
 namespace {
@@ -13,11 +14,11 @@ struct BatchRun {
     std::string err;
 };
 
-BatchRun RunBatch(const std::string& input, bool trace = false) {
+BatchRun RunBatch(const std::string& input, bool trace = false, unsigned jobs = 1) {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = RunCsvBatch(in, out, err, trace);
+    const int status = RunCsvBatch(in, out, err, trace, jobs);
     return {status, out.str(), err.str()};
 }
 
@@ -144,6 +145,82 @@ TEST(RunCsvBatch, TraceGoesToTheErrorStream) {
     EXPECT_NE(trace[1].find(",3.73,12.33,next level"), std::string::npos);
     EXPECT_TRUE(trace[2].starts_with("1,4,6,"));
     EXPECT_TRUE(trace[2].ends_with(",6.04,12.33,chosen"));
+}
+
+// Requests of every outcome, interleaved: verdicts after walks of one to ten candidates, texts
+// that do not convert, refused requests, and faults of the arithmetic (a span of 1e200 m with a
+// sag of 1e-200 % overflows the +20 °C tension; 1e-170 m divides by zero).
+std::string MixedRequests(int rows, char delimiter, const char* point) {
+    const std::string d(1, delimiter);
+    const std::string header = "span,sag,wind_region,ice_region,family,fibres,terrain,height";
+    std::string csv = delimiter == ',' ? header
+                                       : "span;sag;wind_region;ice_region;family;fibres;"
+                                         "terrain;height";
+    csv += '\n';
+    const char* const families[] = {"АКСа", "АКСб", "АКМа", "АКМб", "БКМа", "БКМб"};
+    for (int i = 0; i < rows; ++i) {
+        std::string span = std::to_string(40 + (i * 37) % 200);
+        std::string sag = i % 3 ? "1" : std::string("1") + point + "5";
+        std::string wind = std::to_string(1 + i % 7);
+        std::string ice = std::to_string(1 + (i / 7) % 7);
+        std::string fibres = i % 4 ? "16" : "8";
+        std::string height = "15";
+        switch (i % 11) {
+        case 3:
+            span = "abc"; // does not convert
+            break;
+        case 5:
+            wind = "9"; // refused
+            break;
+        case 7:
+            span = "1e200"; // overflow
+            sag = "1e-200";
+            break;
+        case 9:
+            span = "1e-170"; // division by zero
+            break;
+        }
+        csv += span + d + sag + d + wind + d + ice + d + families[(i / 3) % 6] + d + fibres + d +
+               "открытая местность" + d + height + "\n";
+    }
+    return csv;
+}
+
+// The rows are computed on several threads, each with its own floating-point flags; whatever
+// their number, the result rows, the messages and the trace are those of one thread, in input
+// order, byte for byte.
+TEST(RunCsvBatch, AnyNumberOfThreadsWritesWhatOneWrites) {
+    for (const auto& [delimiter, point] : {std::pair{',', "."}, std::pair{';', ","}}) {
+        const std::string input = MixedRequests(3000, delimiter, point);
+        for (const bool trace : {false, true}) {
+            const BatchRun one = RunBatch(input, trace, 1);
+            ASSERT_EQ(one.status, kExitCalcError);
+            ASSERT_EQ(Lines(one.out).size(), 3001u);
+            ASSERT_NE(one.out.find("Floating point overflow"), std::string::npos);
+            ASSERT_NE(one.out.find("Floating point division by zero"), std::string::npos);
+            ASSERT_NE(one.out.find("is not a valid floating point value"), std::string::npos);
+            ASSERT_NE(one.out.find("0 4 8 12"), std::string::npos); // a walk of four
+            ASSERT_GT(one.err.size(), 3000u);
+            for (const unsigned jobs : {2u, 3u, 8u}) {
+                const BatchRun many = RunBatch(input, trace, jobs);
+                EXPECT_EQ(many.status, one.status) << jobs << " threads";
+                EXPECT_TRUE(many.out == one.out) << jobs << " threads, trace " << trace;
+                EXPECT_TRUE(many.err == one.err) << jobs << " threads, trace " << trace;
+            }
+        }
+    }
+}
+
+TEST(RunCsvBatch, MalformedCsvAfterManyRowsOnManyThreads) {
+    // The rows before the malformed one are written, in order, then the message.
+    const std::string input = MixedRequests(2000, ',', ".") + "50,1,2,2,\"АКМб,16\n";
+    const BatchRun one = RunBatch(input, false, 1);
+    EXPECT_EQ(one.status, kExitUsage);
+    EXPECT_EQ(Lines(one.out).size(), 2001u);
+    const BatchRun many = RunBatch(input, false, 4);
+    EXPECT_EQ(many.status, kExitUsage);
+    EXPECT_TRUE(many.out == one.out);
+    EXPECT_TRUE(many.err == one.err);
 }
 
 } // namespace
