@@ -16,12 +16,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <optional>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -143,17 +145,17 @@ int RunSingle(const TInputTexts& texts, bool trace, std::optional<double> cleara
     return section.Ok() ? kExitVerdict : CalcFailure(section.Fault);
 }
 
-int RunBatch(const std::string& path, bool trace) {
+int RunBatch(const std::string& path, bool trace, unsigned jobs) {
     if (path.empty() || path == "-") {
         return RunCsvBatch(ReadChunksOf(stdin, std::string(kStandardInput)), std::cout, std::cerr,
-                           trace);
+                           trace, jobs);
     }
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                          &std::fclose);
     if (!file) {
         throw TIoError("open", path, errno);
     }
-    return RunCsvBatch(ReadChunksOf(file.get(), path), std::cout, std::cerr, trace);
+    return RunCsvBatch(ReadChunksOf(file.get(), path), std::cout, std::cerr, trace, jobs);
 }
 
 struct TStringingOptions {
@@ -226,11 +228,11 @@ int RunSpansCommand(const TInputTexts& texts, bool csv, const std::string& clear
     if (!scan.Ok()) {
         return CalcFailure(scan.Fault);
     }
-    WriteAll(std::cout,
-             csv ? SpanCsv(scan)
-                 : SpanTableText(scan, scan.Family->Designation, scan.FiberClass, kMaxSpan,
-                                 clearance),
-             kStandardOutput);
+    WriteAll(
+        std::cout,
+        csv ? SpanCsv(scan)
+            : SpanTableText(scan, scan.Family->Designation, scan.FiberClass, kMaxSpan, clearance),
+        kStandardOutput);
     return kExitVerdict;
 }
 
@@ -356,6 +358,19 @@ int main(int argc, char** argv) {
     for (CLI::Option* option : request) {
         csv->excludes(option);
     }
+    // One thread per core unless told otherwise; the output is the same with any number.
+    unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
+    app.add_option("--jobs", jobs,
+                   "threads that compute the requests of --csv (default: one per core); the "
+                   "rows are written in input order whatever their number")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                const std::optional<int32_t> n = ParseInteger(text);
+                return n && *n >= 1 ? std::string() : "takes a whole number of at least 1";
+            },
+            "N >= 1"))
+        ->needs(csv)
+        ->capture_default_str();
     bool trace = false;
     app.add_flag("--trace", trace,
                  "list every candidate examined: row, rated load, wind-and-ice tension, "
@@ -456,7 +471,7 @@ int main(int argc, char** argv) {
             return RunReportCommand(report);
         }
         if (csv->count() > 0) {
-            return RunBatch(csvPath, trace);
+            return RunBatch(csvPath, trace, jobs);
         }
         return RunSingle(texts, trace, ClearanceOption(clearance));
     } catch (const TUsageError& e) {
