@@ -8,7 +8,9 @@
 //   LongestWalk/MathFloor    both of the above interleaved in one run; the counter "ratio" is
 //                            what everything else (parsing, catalogue, loads, formatting)
 //                            costs on top of the roots
-//   Cli/Csv                  RunCsvBatch over 100,000 generated requests in memory
+//   Cli/Csv                  RunCsvBatch over 100,000 generated requests in memory, on one
+//                            thread per core; rows/s of wall-clock time
+//   Cli/Csv/OneCore          the same on one thread
 #include "CalcInput.h"
 #include "Calculation.h"
 #include "Catalogue.h"
@@ -26,6 +28,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -208,22 +211,34 @@ std::string GeneratedCsv(int rows) {
     return csv;
 }
 
-void CliCsv(benchmark::State& state) {
+// cable-calc --csv on jobs threads (0: one per core), in rows per second of wall-clock time.
+void CliCsv(benchmark::State& state, unsigned jobs) {
     constexpr int kRows = 100000;
     const std::string csv = GeneratedCsv(kRows);
+    if (jobs == 0) {
+        jobs = std::max(1u, std::thread::hardware_concurrency());
+    }
     std::string out;
     for (auto _ : state) {
         std::istringstream in(csv);
         std::ostringstream outStream;
         std::ostringstream errStream;
-        benchmark::DoNotOptimize(cli::RunCsvBatch(in, outStream, errStream, false));
+        benchmark::DoNotOptimize(cli::RunCsvBatch(in, outStream, errStream, false, jobs));
         out = outStream.str();
     }
     state.counters["rows/s"] = benchmark::Counter(static_cast<double>(kRows) * state.iterations(),
                                                   benchmark::Counter::kIsRate);
     state.counters["out_MB"] = static_cast<double>(out.size()) / 1e6;
+    state.counters["threads"] = jobs;
 }
-BENCHMARK(CliCsv)->Name("Cli/Csv")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CliCsv, AllCores, 0u)
+    ->Name("Cli/Csv")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(CliCsv, OneCore, 1u)
+    ->Name("Cli/Csv/OneCore")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 
