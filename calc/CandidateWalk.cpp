@@ -1,39 +1,19 @@
 #include "CandidateWalk.h"
 
 namespace cable {
+namespace {
 
-void RunWalk(TFpGuard& guard, const TCalcInput& input, const TSiteClimate& site,
-             const TCableFamily& family, TWalk& walk) {
+// The walk through the family's class, each candidate given its results and criterion by
+// evaluate.
+template <class Evaluate>
+void Walk(const TCalcInput& input, const TCableFamily& family, TWalk& walk, Evaluate&& evaluate) {
     const int last = family.LastRow(input.FiberClass);
     walk.LastPermissibleLoad = family.Candidates.at(static_cast<size_t>(last)).PermissibleLoad;
     for (int i = family.FirstRow(input.FiberClass);; i += family.Step()) {
         TCandidateEvaluation& candidate = walk.Add();
         candidate.Row = i;
         candidate.Cable = family.Candidates.at(static_cast<size_t>(i));
-
-        // Criterion value, kN: TensionFactor * the wind-and-ice tension.
-        const auto criterion = [&] {
-            candidate.Criterion = guard.Store(static_cast<long double>(family.TensionFactor) *
-                                                  candidate.WindIceTension(),
-                                              TQuantity::qCriterion);
-        };
-        // One flag test for the whole candidate, its cases evaluated stage by stage; only a
-        // candidate with a fault in it is evaluated again from its start, case by case and
-        // testing after each quantity, which stops at the first fault and leaves the record as
-        // far as it got.
-        guard.Deferred(
-            [&] {
-                EvaluateCandidateByStage(guard, input.Span, input.InitialSag, site, candidate.Cable,
-                                         candidate.Results);
-                criterion();
-            },
-            [&] {
-                candidate.Results = {};
-                candidate.Criterion = 0;
-                EvaluateCandidate(guard, input.Span, input.InitialSag, site, candidate.Cable,
-                                  candidate.Results);
-                criterion();
-            });
+        evaluate(candidate);
 
         const bool givesUp = candidate.Criterion > walk.LastPermissibleLoad;
         candidate.Verdict = givesUp ? TVerdictKind::vkGiveUp : TVerdictKind::vkChoice;
@@ -52,6 +32,39 @@ void RunWalk(TFpGuard& guard, const TCalcInput& input, const TSiteClimate& site,
         }
         return;
     }
+}
+
+} // namespace
+
+void RunWalk(TFpGuard& guard, const TCalcInput& input, const TSiteClimate& site,
+             const TCableFamily& family, TWalk& walk) {
+    // Criterion value, kN: TensionFactor * the wind-and-ice tension.
+    const auto criterion = [&](TCandidateEvaluation& candidate) {
+        candidate.Criterion =
+            guard.Store(static_cast<long double>(family.TensionFactor) * candidate.WindIceTension(),
+                        TQuantity::qCriterion);
+    };
+    // One flag test for the whole walk, the cases of each candidate evaluated stage by stage.
+    // Without a fault every decision was taken on the numbers of the careful walk, so the walk is
+    // the same. After one (a decision may then have been taken on a NaN, but the walk never leaves
+    // the class), the walk again from its start, case by case and testing after every quantity,
+    // which stops at the first fault and leaves the candidate there as far as it got.
+    guard.Deferred(
+        [&] {
+            Walk(input, family, walk, [&](TCandidateEvaluation& candidate) {
+                EvaluateCandidateByStage(guard, input.Span, input.InitialSag, site, candidate.Cable,
+                                         candidate.Results);
+                criterion(candidate);
+            });
+        },
+        [&] {
+            walk.Clear();
+            Walk(input, family, walk, [&](TCandidateEvaluation& candidate) {
+                EvaluateCandidate(guard, input.Span, input.InitialSag, site, candidate.Cable,
+                                  candidate.Results);
+                criterion(candidate);
+            });
+        });
 }
 
 } // namespace cable

@@ -53,6 +53,8 @@ struct TWalk {
         ++ExaminedCount;
         return candidate;
     }
+    // Forgets the candidates examined.
+    void Clear() { ExaminedCount = 0; }
     std::span<const TCandidateEvaluation> Candidates() const {
         return {Slots().data(), static_cast<size_t>(ExaminedCount)};
     }
@@ -71,7 +73,8 @@ private:
 // Stops at the first row whose PermissibleLoad exceeds the criterion, or gives up when the
 // criterion exceeds the PermissibleLoad of the class's strongest cable. A candidate enters walk
 // before it is evaluated, so a fault leaves it there with what it reached; the fault is thrown as
-// TCalcFault.
+// TCalcFault. The floating-point flags are tested once for the whole walk (TFpGuard::Deferred);
+// only a walk with a fault in it is walked again testing after every quantity.
 void RunWalk(TFpGuard& guard, const TCalcInput& input, const TSiteClimate& site,
              const TCableFamily& family, TWalk& walk);
 

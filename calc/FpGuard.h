@@ -13,7 +13,7 @@ namespace cable {
 // a flag the caller left raised reaches the calculation.
 // Division by zero, overflow and invalid operation raised inside are faults of the calculation:
 // Store tests them after every named quantity and throws TCalcFault. Inside Deferred the test
-// waits until the end of a whole piece of work (one candidate), which runs again quantity by
+// waits until the end of a whole piece of work (a walk), which runs again quantity by
 // quantity only when that single test finds a fault.
 class TFpGuard {
 public:
@@ -45,9 +45,9 @@ public:
     // Runs fast with Store only rounding and materializing, then tests the flags once: they are
     // sticky, so a fault anywhere inside is still pending at the end. When one is, or when fast
     // threw TCalcFault (a refused argument), clears the flags and runs careful, which tests after
-    // every quantity and so throws at the first fault. fast must compute the same quantities as
-    // careful, in any order, and careful must start afresh. (Each Store's asm statement is
-    // volatile, as is the final test, so none of the rounding moves past the test.)
+    // every quantity and so throws at the first fault. Unless a fault stops it, fast must compute
+    // the same quantities as careful, in any order, and careful must start afresh. (Each Store's
+    // asm statement is volatile, as is the final test, so none of the rounding moves past it.)
     template <class Fast, class Careful> void Deferred(Fast&& fast, Careful&& careful) {
         if (testing_ == TFlagTesting::ftDeferrable) {
             bool clean = false;

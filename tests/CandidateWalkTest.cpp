@@ -270,9 +270,9 @@ void PrintTo(const FaultCase& c, std::ostream* os) {
 
 class FaultPositions : public WalkBoundaries, public ::testing::WithParamInterface<FaultCase> {};
 
-// The walk tests the flags once per candidate and only a faulting candidate again after each
-// quantity: wherever the fault is, the record, the fault and the texts are those of the walk
-// that tests after every quantity.
+// The walk tests the flags once and only a walk with a fault in it again after each quantity:
+// wherever the fault is, the record, the fault and the texts are those of the walk that tests
+// after every quantity.
 TEST_P(FaultPositions, FastWalkLeavesTheRecordOfTheCarefulOne) {
     const FaultCase& c = GetParam();
     const TCableFamily unchanged = TwoLevels(0.95, 1e-3, 100); // row 0 never suffices
