@@ -106,7 +106,7 @@ std::optional<double> PlainDecimal(std::string_view text, std::string_view decim
 
 std::optional<double> ParseReal(std::string_view text, std::string_view decimalSeparator) {
     if (const std::optional<double> plain = PlainDecimal(text, decimalSeparator)) {
-        return plain;
+        return *plain; // a new optional: copying this one whole stalls on its two stores
     }
     std::string canonical;
     if (!ToCanonicalReal(TrimBlanks(text), decimalSeparator, canonical)) {
