@@ -36,12 +36,10 @@ constexpr std::array<size_t, kLoadCaseCount> kFirstLoadedAlike = [] {
     return first;
 }();
 
-} // namespace
-
-TCaseLoad ComputeCaseLoad(TFpGuard& guard, const TLoadCase& loadCase, const TSiteClimate& site,
-                          const TCableCandidate& cable, double unitWeight) {
+// ComputeCaseLoad into load, field by field as each is found.
+void WriteCaseLoad(TFpGuard& guard, const TLoadCase& loadCase, const TSiteClimate& site,
+                   const TCableCandidate& cable, double unitWeight, TCaseLoad& load) {
     const double b = DesignIceWall(guard, site);
-    TCaseLoad load;
     load.Vertical = unitWeight;
     if (loadCase.WithIce) {
         // IceWeight, N/m: a sleeve of wall b mm and density 0.9 g/cm³,
@@ -72,6 +70,14 @@ TCaseLoad ComputeCaseLoad(TFpGuard& guard, const TLoadCase& loadCase, const TSit
     load.LoadPerMetre = guard.Store(std::sqrt(static_cast<LD>(load.Vertical) * load.Vertical +
                                               static_cast<LD>(load.Horizontal) * load.Horizontal),
                                     TQuantity::qLoadPerMetre);
+}
+
+} // namespace
+
+TCaseLoad ComputeCaseLoad(TFpGuard& guard, const TLoadCase& loadCase, const TSiteClimate& site,
+                          const TCableCandidate& cable, double unitWeight) {
+    TCaseLoad load;
+    WriteCaseLoad(guard, loadCase, site, cable, unitWeight, load);
     return load;
 }
 
@@ -109,21 +115,24 @@ void EvaluateCandidateByStage(TFpGuard& guard, double span, double initialSag,
     for (size_t i = 0; i < kLoadCases.size(); ++i) {
         // Cases loaded alike (the three bare-cable temperatures) share the first one's loads: the
         // same arithmetic, so the same bits.
+        // Written in place: a returned record would be copied whole, the copy waiting on the
+        // store of every field.
         const size_t first = kFirstLoadedAlike[i];
-        results.Cases[i].Load = first < i ? results.Cases[first].Load
-                                          : ComputeCaseLoad(guard, kLoadCases[i], site, cable,
-                                                            results.Initial.UnitWeight);
+        if (first < i) {
+            results.Cases[i].Load = results.Cases[first].Load;
+        } else {
+            WriteCaseLoad(guard, kLoadCases[i], site, cable, results.Initial.UnitWeight,
+                          results.Cases[i].Load);
+        }
     }
     std::array<TSagCubic, kLoadCaseCount> cubics;
     for (size_t i = 0; i < kLoadCases.size(); ++i) {
-        cubics[i] = FormSagCubic(guard, span, results.Initial.UnstressedLength, cable.Alpha,
-                                 cable.Modulus, cable.StrengthArea, kLoadCases[i].Temperature,
-                                 results.Cases[i].Load.LoadPerMetre);
+        FormSagCubic(guard, span, results.Initial.UnstressedLength, cable.Alpha, cable.Modulus,
+                     cable.StrengthArea, kLoadCases[i].Temperature,
+                     results.Cases[i].Load.LoadPerMetre, cubics[i]);
     }
     for (size_t i = 0; i < kLoadCases.size(); ++i) {
-        const TSagResult root = SolveSagCubic(guard, cubics[i]);
-        results.Cases[i].Sag = root.Sag;
-        results.Cases[i].Branch = root.Branch;
+        results.Cases[i].Sag = SolveSagCubic(guard, cubics[i], results.Cases[i].Branch);
     }
     for (TCaseResult& result : results.Cases) {
         result.Tension = SagTension(guard, span, result.Load.LoadPerMetre, result.Sag);

@@ -54,19 +54,20 @@ TInitialState ComputeInitialState(TFpGuard& guard, double span, double initialSa
 
 TSagResult SolveSag(TFpGuard& guard, double span, double unstressedLength, double alpha,
                     double modulus, double strengthArea, double temperature, double loadPerMetre) {
-    TSagResult result =
-        SolveSagCubic(guard, FormSagCubic(guard, span, unstressedLength, alpha, modulus,
-                                          strengthArea, temperature, loadPerMetre));
+    TSagCubic cubic;
+    FormSagCubic(guard, span, unstressedLength, alpha, modulus, strengthArea, temperature,
+                 loadPerMetre, cubic);
+    TSagResult result;
+    result.Sag = SolveSagCubic(guard, cubic, result.Branch);
     result.Tension = SagTension(guard, span, loadPerMetre, result.Sag);
     return result;
 }
 
-TSagCubic FormSagCubic(TFpGuard& guard, double span, double unstressedLength, double alpha,
-                       double modulus, double strengthArea, double temperature,
-                       double loadPerMetre) {
+void FormSagCubic(TFpGuard& guard, double span, double unstressedLength, double alpha,
+                  double modulus, double strengthArea, double temperature, double loadPerMetre,
+                  TSagCubic& c) {
     const LD l = span;
     const LD P = loadPerMetre;
-    TSagCubic c;
     // Lt, m: unstressed length at the case's temperature, L0 * (1 + Alpha * (t - 20)).
     const double Lt = guard.Store(((temperature - 20.0L) * alpha + 1) * unstressedLength,
                                   TQuantity::qLengthAtTemperature);
@@ -79,36 +80,31 @@ TSagCubic FormSagCubic(TFpGuard& guard, double span, double unstressedLength, do
     // K = (p/3)³ and M = (-q/2)²; the discriminant D = K + M is always formed from these two.
     c.K = guard.Store((c.p / 3.0L) * (c.p / 3.0L) * (c.p / 3.0L), TQuantity::qCubicK);
     c.M = guard.Store((-c.q / 2.0L) * (-c.q / 2.0L), TQuantity::qCubicM);
-    return c;
 }
 
-TSagResult SolveSagCubic(TFpGuard& guard, const TSagCubic& cubic) {
+double SolveSagCubic(TFpGuard& guard, const TSagCubic& cubic, TSolverBranch& branch) {
     const double p = cubic.p;
     const double q = cubic.q;
     const double K = cubic.K;
     const double M = cubic.M;
-    TSagResult result;
     if (static_cast<LD>(K) + M >= 0) {
         // Cardano: f = cbrt(sqrt(D) - q/2) + cbrt(-q/2 - sqrt(D)).
-        result.Branch = TSolverBranch::sbCardano;
+        branch = TSolverBranch::sbCardano;
         // sqrt(D) once for both (the compiler does not merge two calls across the cube root's).
         const LD rootD = std::sqrt(static_cast<LD>(K) + M);
         const double u = guard.Store(rootD + (-q / 2.0L), TQuantity::qCardanoU);
         const double X = RealCubeRoot(guard, u, TQuantity::qCardanoX);
         const double v = guard.Store((-q / 2.0L) - rootD, TQuantity::qCardanoV);
         const double Y = RealCubeRoot(guard, v, TQuantity::qCardanoY);
-        result.Sag = guard.Store(static_cast<LD>(X) + Y, TQuantity::qSag);
-    } else {
-        // Three real roots (p < 0): the largest, 2 sqrt(-p/3) cos(arccos(r) / 3).
-        result.Branch = TSolverBranch::sbTrigonometric;
-        const double r =
-            guard.Store((-q / 2.0L) / std::pow(-p / 3.0L, 1.5L), TQuantity::qTrigonometricR);
-        result.Sag =
-            guard.Store(2 * std::sqrt(-p / 3.0L) *
-                            std::cos(std::acos(static_cast<LD>(ArcCosineArgument(guard, r))) / 3),
-                        TQuantity::qSag);
+        return guard.Store(static_cast<LD>(X) + Y, TQuantity::qSag);
     }
-    return result;
+    // Three real roots (p < 0): the largest, 2 sqrt(-p/3) cos(arccos(r) / 3).
+    branch = TSolverBranch::sbTrigonometric;
+    const double r =
+        guard.Store((-q / 2.0L) / std::pow(-p / 3.0L, 1.5L), TQuantity::qTrigonometricR);
+    return guard.Store(2 * std::sqrt(-p / 3.0L) *
+                           std::cos(std::acos(static_cast<LD>(ArcCosineArgument(guard, r))) / 3),
+                       TQuantity::qSag);
 }
 
 double SagTension(TFpGuard& guard, double span, double loadPerMetre, double sag) {

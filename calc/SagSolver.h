@@ -36,18 +36,20 @@ TSagResult SolveSag(TFpGuard& guard, double span, double unstressedLength, doubl
                     double modulus, double strengthArea, double temperature, double loadPerMetre);
 
 // The equation of one case as the depressed cubic f³ + p f + q = 0, with the two terms of its
-// discriminant D = K + M. The stages are apart so that several cases can go stage by stage.
+// discriminant D = K + M. The stages are apart so that several cases can go stage by stage; each
+// writes its results where they are kept (a returned record would be copied whole, and the copy
+// waits on the store of every field).
 struct TSagCubic {
     double p = 0; // m²
     double q = 0; // m³
     double K = 0; // (p/3)³
     double M = 0; // (-q/2)²
 };
-TSagCubic FormSagCubic(TFpGuard& guard, double span, double unstressedLength, double alpha,
-                       double modulus, double strengthArea, double temperature,
-                       double loadPerMetre);
-// The sag, its root, and the branch that found it; Tension is left 0.
-TSagResult SolveSagCubic(TFpGuard& guard, const TSagCubic& cubic);
+void FormSagCubic(TFpGuard& guard, double span, double unstressedLength, double alpha,
+                  double modulus, double strengthArea, double temperature, double loadPerMetre,
+                  TSagCubic& cubic);
+// The sag, the cubic's root, m; branch tells which formula found it.
+double SolveSagCubic(TFpGuard& guard, const TSagCubic& cubic, TSolverBranch& branch);
 // Tension T, kN, of a sag f (m) under P (N/m).
 double SagTension(TFpGuard& guard, double span, double loadPerMetre, double sag);
 
