@@ -126,16 +126,21 @@ void AppendRowMessage(std::string& err, size_t requestNumber, const TCalcFault& 
 
 // What request requestNumber writes: its result row on out; on err its trace, or without trace
 // its message when it failed. Returns whether it failed. Depends on nothing else, so that rows
-// can be computed on any thread.
-bool AppendRow(const TCsvRecord& record, size_t requestNumber, const TColumnPositions& positions,
-               const TCsvDialect& dialect, bool trace, std::string& out, std::string& err) {
+// can be computed on any thread. The record's texts are moved out (each column has a position of
+// its own); fields is room for the row's fields, reused from row to row.
+bool AppendRow(TCsvRecord& record, size_t requestNumber, const TColumnPositions& positions,
+               const TCsvDialect& dialect, bool trace, std::vector<std::string_view>& fields,
+               std::string& out, std::string& err) {
     TInputTexts texts;
-    std::vector<std::string_view> fields;
-    fields.reserve(kInputColumns.size() + kResultColumns.size() + 2); // one allocation
+    fields.clear();
     for (size_t c = 0; c < kInputColumns.size(); ++c) {
         const size_t at = positions[c];
         std::string& text = texts.Text(kInputColumns[c].Field);
-        text = at < record.size() ? record[at] : std::string();
+        if (at < record.size()) {
+            text = std::move(record[at]);
+        } else {
+            text.clear();
+        }
         fields.push_back(text);
     }
     const TCalculation calculation = RunCalculation(texts, dialect.DecimalSeparator);
@@ -242,10 +247,12 @@ private:
         std::shared_ptr<TChunk> chunk = std::move(chunk_);
         pool_.Submit(
             [chunk, positions = *positions_, dialect = dialect_, trace = trace_] {
+                std::vector<std::string_view> fields;
+                fields.reserve(kInputColumns.size() + kResultColumns.size() + 2);
                 size_t requestNumber = chunk->FirstRequest;
-                for (const TCsvRecord& record : chunk->Records) {
-                    if (AppendRow(record, requestNumber++, positions, dialect, trace, chunk->Out,
-                                  chunk->Err)) {
+                for (TCsvRecord& record : chunk->Records) {
+                    if (AppendRow(record, requestNumber++, positions, dialect, trace, fields,
+                                  chunk->Out, chunk->Err)) {
                         chunk->AnyFailed = true;
                     }
                 }
