@@ -127,33 +127,35 @@ void AppendRowMessage(std::string& err, size_t requestNumber, const TCalcFault& 
 // What request requestNumber writes: its result row on out; on err its trace, or without trace
 // its message when it failed. Returns whether it failed. Depends on nothing else, so that rows
 // can be computed on any thread. The record's texts are moved out (each column has a position of
-// its own); fields is room for the row's fields, reused from row to row.
+// its own).
 bool AppendRow(TCsvRecord& record, size_t requestNumber, const TColumnPositions& positions,
-               const TCsvDialect& dialect, bool trace, std::vector<std::string_view>& fields,
-               std::string& out, std::string& err) {
+               const TCsvDialect& dialect, bool trace, std::string& out, std::string& err) {
+    // The input texts as read, quoted where the dialect needs it.
     TInputTexts texts;
-    fields.clear();
     for (size_t c = 0; c < kInputColumns.size(); ++c) {
         const size_t at = positions[c];
         std::string& text = texts.Text(kInputColumns[c].Field);
         if (at < record.size()) {
             text = std::move(record[at]);
-        } else {
-            text.clear();
         }
-        fields.push_back(text);
+        AppendCsvField(out, text, dialect);
+        out += dialect.Delimiter;
     }
     const TCalculation calculation = RunCalculation(texts, dialect.DecimalSeparator);
-    // A fresh row: a field the calculation did not reach stays empty.
+    // A fresh row: a field the calculation did not reach stays empty. The results, the verdict and
+    // the rows examined are this program's own texts (digits, signs, the decimal separator, which
+    // is not the delimiter, words with blanks between them): they never need quotes and are
+    // written as they are, without a search for what would need them.
     const TShownTexts shown = ShownTexts(calculation, dialect.DecimalSeparator);
     for (const TResultColumn& c : kResultColumns) {
-        fields.push_back(shown.Text(c.Field));
+        out += shown.Text(c.Field);
+        out += dialect.Delimiter;
     }
-    const std::string error = FaultMessage(calculation.Fault);
-    const std::string rows = RowsExamined(calculation);
-    fields.push_back(error);
-    fields.push_back(rows);
-    AppendCsvRecord(out, fields, dialect);
+    const std::string error = FaultMessage(calculation.Fault); // may quote an input text
+    AppendCsvField(out, error, dialect);
+    out += dialect.Delimiter;
+    out += RowsExamined(calculation);
+    out += '\n';
     if (!calculation.Ok() && !trace) {
         AppendRowMessage(err, requestNumber, calculation.Fault, error);
     }
@@ -247,12 +249,10 @@ private:
         std::shared_ptr<TChunk> chunk = std::move(chunk_);
         pool_.Submit(
             [chunk, positions = *positions_, dialect = dialect_, trace = trace_] {
-                std::vector<std::string_view> fields;
-                fields.reserve(kInputColumns.size() + kResultColumns.size() + 2);
                 size_t requestNumber = chunk->FirstRequest;
                 for (TCsvRecord& record : chunk->Records) {
-                    if (AppendRow(record, requestNumber++, positions, dialect, trace, fields,
-                                  chunk->Out, chunk->Err)) {
+                    if (AppendRow(record, requestNumber++, positions, dialect, trace, chunk->Out,
+                                  chunk->Err)) {
                         chunk->AnyFailed = true;
                     }
                 }
