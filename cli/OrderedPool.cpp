@@ -5,8 +5,8 @@ namespace cable::cli {
 TOrderedPool::TOrderedPool(unsigned threads, std::size_t inFlight)
     : inFlight_(inFlight < 1 ? 1 : inFlight) {
     if (threads > 1) {
-        workers_.reserve(threads);
-        for (unsigned i = 0; i < threads; ++i) {
+        workers_.reserve(threads - 1);
+        for (unsigned i = 1; i < threads; ++i) {
             workers_.emplace_back([this] { Work(); });
         }
     }
@@ -51,6 +51,11 @@ void TOrderedPool::EmitInOrder(std::unique_lock<std::mutex>& lock, std::size_t k
             if (order_.size() <= keep) {
                 return;
             }
+            // Rather than wait for the workers, compute what none has taken yet.
+            if (!waiting_.empty()) {
+                Compute(lock);
+                continue;
+            }
             done_.wait(lock, [this] { return order_.front()->Done; });
         }
         const std::unique_ptr<TPiece> piece = std::move(order_.front());
@@ -72,18 +77,22 @@ void TOrderedPool::Work() {
         if (stopping_) {
             return;
         }
-        TPiece* piece = waiting_.front();
-        waiting_.pop_front();
-        lock.unlock();
-        try {
-            piece->Compute();
-        } catch (...) {
-            piece->Error = std::current_exception();
-        }
-        lock.lock();
-        piece->Done = true;
-        done_.notify_all();
+        Compute(lock);
     }
+}
+
+void TOrderedPool::Compute(std::unique_lock<std::mutex>& lock) {
+    TPiece* piece = waiting_.front();
+    waiting_.pop_front();
+    lock.unlock();
+    try {
+        piece->Compute();
+    } catch (...) {
+        piece->Error = std::current_exception();
+    }
+    lock.lock();
+    piece->Done = true;
+    done_.notify_all();
 }
 
 } // namespace cable::cli

@@ -15,10 +15,11 @@ namespace cable::cli {
 // Runs pieces of work on a number of threads and hands them back finished, in the order they
 // were submitted: a pipeline whose output order is its input order. At most a fixed number of
 // pieces are in flight (submitted and not yet handed back), so memory stays bounded however many
-// are submitted: Submit waits while that many are.
+// are submitted: Submit waits while that many are, and computes waiting pieces meanwhile.
 class TOrderedPool {
 public:
-    // threads workers, none or one: Submit does each piece itself, at once. inFlight >= 1.
+    // threads computing: the one that calls Submit and Finish, while it waits, and threads - 1
+    // more. With one (or none), Submit does each piece itself, at once. inFlight >= 1.
     TOrderedPool(unsigned threads, std::size_t inFlight);
     // Stops the workers after the piece each is computing; pieces not handed back are dropped.
     ~TOrderedPool();
@@ -42,6 +43,9 @@ private:
     };
 
     void Work();
+    // Computes the piece no thread has taken yet that was submitted first (the lock held on entry
+    // and on return, not during the work).
+    void Compute(std::unique_lock<std::mutex>& lock);
     // Emits the finished pieces at the head of the order, first waiting for the head while more
     // than keep pieces are in flight.
     void EmitInOrder(std::unique_lock<std::mutex>& lock, std::size_t keep);
