@@ -218,17 +218,17 @@ void CliCsv(benchmark::State& state, unsigned jobs) {
     if (jobs == 0) {
         jobs = std::max(1u, std::thread::hardware_concurrency());
     }
-    std::string out;
+    std::streamoff outBytes = 0;
     for (auto _ : state) {
         std::istringstream in(csv);
         std::ostringstream outStream;
         std::ostringstream errStream;
         benchmark::DoNotOptimize(cli::RunCsvBatch(in, outStream, errStream, false, jobs));
-        out = outStream.str();
+        outBytes = outStream.tellp(); // no copy of the 22 MB written
     }
     state.counters["rows/s"] = benchmark::Counter(static_cast<double>(kRows) * state.iterations(),
                                                   benchmark::Counter::kIsRate);
-    state.counters["out_MB"] = static_cast<double>(out.size()) / 1e6;
+    state.counters["out_MB"] = static_cast<double>(outBytes) / 1e6;
     state.counters["threads"] = jobs;
 }
 BENCHMARK_CAPTURE(CliCsv, AllCores, 0u)
