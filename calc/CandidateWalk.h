@@ -62,8 +62,8 @@ struct TWalk {
 private:
     using TSlots = std::array<TCandidateEvaluation, kMaxLevelCount>;
     // Room for the longest walk, written slot by slot as the walk reaches it rather than all
-    // zeroed with the record (4.4 KB, a tenth of a short calculation). An array of bytes: the
-    // array of candidates, an aggregate of numbers, exists in it without a constructor having run.
+    // zeroed with every record (4.4 KB, most of it never used). An array of bytes: the array of
+    // candidates, an aggregate of numbers, exists in it without a constructor having run.
     alignas(TSlots) std::byte storage_[sizeof(TSlots)];
     TSlots& Slots() { return *std::launder(reinterpret_cast<TSlots*>(storage_)); }
     const TSlots& Slots() const { return *std::launder(reinterpret_cast<const TSlots*>(storage_)); }

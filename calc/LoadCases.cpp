@@ -114,9 +114,8 @@ void EvaluateCandidateByStage(TFpGuard& guard, double span, double initialSag,
         ComputeInitialState(guard, span, initialSag, cable.Mass, cable.Modulus, cable.StrengthArea);
     for (size_t i = 0; i < kLoadCases.size(); ++i) {
         // Cases loaded alike (the three bare-cable temperatures) share the first one's loads: the
-        // same arithmetic, so the same bits.
-        // Written in place: a returned record would be copied whole, the copy waiting on the
-        // store of every field.
+        // same arithmetic, so the same bits. Written in place: a returned record would be copied
+        // whole, the copy waiting on the store of every field.
         const size_t first = kFirstLoadedAlike[i];
         if (first < i) {
             results.Cases[i].Load = results.Cases[first].Load;
