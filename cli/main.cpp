@@ -1,4 +1,5 @@
 // cable-calc: the calculation of the cable selector from the command line.
+#include "CableVersion.h"
 #include "CalcError.h"
 #include "CalcInput.h"
 #include "Catalogue.h"
@@ -169,7 +170,7 @@ int main(int argc, char** argv) {
                  "by the climatic loads of PUE-7 chapter 2.5.\n"
                  "Each request option is a text read exactly as the window's field.",
                  "cable-calc"};
-    app.set_version_flag("--version", "cable-calc 3.2");
+    app.set_version_flag("--version", std::string("cable-calc ") + cable::kVersion);
     app.require_subcommand(0, 1);
 
     TInputTexts texts;
