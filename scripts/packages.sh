@@ -5,3 +5,5 @@ SCREENSHOT_PACKAGES=(xvfb xauth x11-apps imagemagick)
 # Benchmarks and the start-up script (bench/), fuzzing (fuzz/).
 BENCH_PACKAGES=(libbenchmark-dev xvfb xauth xdotool time procps valgrind)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The Debian package (scripts/package.sh): the man page, dependencies, the validators.
+PACKAGE_PACKAGES=(help2man dpkg-dev file desktop-file-utils appstream)
