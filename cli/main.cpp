@@ -3,6 +3,7 @@
 #include "CalcError.h"
 #include "CalcInput.h"
 #include "Catalogue.h"
+#include "Console.h"
 #include "CsvBatch.h"
 #include "HtmlReport.h"
 #include "NumberText.h"
@@ -81,7 +82,7 @@ int RunBatch(const std::string& path, bool trace) {
     if (path.empty() || path == "-") {
         return RunCsvBatch(std::cin, std::cout, std::cerr, trace);
     }
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(PathFromUtf8(path), std::ios::binary);
     if (!file) {
         throw TUsageError("cannot open '" + path + "'");
     }
@@ -154,7 +155,7 @@ int RunReportCommand(const TInputTexts& texts, const std::string& path) {
     } catch (const TCalcError& e) {
         return CalcFailure(e.what());
     }
-    std::ofstream file(path, std::ios::binary);
+    std::ofstream file(PathFromUtf8(path), std::ios::binary);
     file << RenderHtmlReport(data);
     if (!file.flush()) {
         throw TUsageError("cannot write '" + path + "'");
@@ -165,7 +166,9 @@ int RunReportCommand(const TInputTexts& texts, const std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
+    PrepareStandardStreams();
     std::ios::sync_with_stdio(false);
+    TUtf8Arguments arguments(argc, argv);
     CLI::App app{"Chooses the rated tensile load of a self-supporting optical cable for a span, "
                  "by the climatic loads of PUE-7 chapter 2.5.\n"
                  "Each request option is a text read exactly as the window's field.",
@@ -220,7 +223,7 @@ int main(int argc, char** argv) {
     reportCommand->add_option("--out", reportPath, "the HTML file to write")->required();
 
     try {
-        app.parse(argc, argv);
+        app.parse(arguments.Count(), arguments.Values());
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::CallForVersion& e) {
