@@ -1,6 +1,7 @@
 #include "SagSolver.h"
 
 #include "CalcError.h"
+#include "CorrectRounding.h"
 #include "FpCheck.h"
 
 #include <cmath>
@@ -11,14 +12,14 @@ namespace {
 
 using LD = long double;
 
-// Real cube root as |u|^(1/3), negated for a negative u; 0 gives 0. cbrt rather than
-// pow(|u|, 1/3): the same root in extended precision (closer, as 1/3 has no exact binary form),
-// at a sixth of the time of the long double pow.
+// Real cube root as |u|^(1/3), negated for a negative u; 0 gives 0. The cube root rather than
+// pow(|u|, 1/3): the root itself (1/3 has no exact binary form), correctly rounded (the same on
+// every C library).
 double RealCubeRoot(double u) {
     if (u == 0) {
         return 0;
     }
-    const LD magnitude = std::cbrt(std::fabs(static_cast<LD>(u)));
+    const LD magnitude = CubeRoot(std::fabs(u));
     return Stored(u < 0 ? -magnitude : magnitude);
 }
 
@@ -83,9 +84,8 @@ TSagResult SolveSag(double span, double unstressedLength, double alpha, double m
     } else {
         // Three real roots (p < 0): the largest, 2 sqrt(-p/3) cos(arccos(r) / 3).
         result.Branch = TSolverBranch::sbTrigonometric;
-        const double r = Stored((-q / 2.0L) / std::pow(-p / 3.0L, 1.5L));
-        f = Stored(2 * std::sqrt(-p / 3.0L) *
-                   std::cos(std::acos(static_cast<LD>(ArcCosineArgument(r))) / 3));
+        const double r = Stored((-q / 2.0L) / ThreeHalvesPower(-p / 3.0L));
+        f = Stored(2 * std::sqrt(-p / 3.0L) * CosThirdOfArcCos(ArcCosineArgument(r)));
     }
     result.Sag = f;
     // Tension T, kN: horizontal tension of the parabola, l² P / (8 f), in N / 1000.
