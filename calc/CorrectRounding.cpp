@@ -229,16 +229,6 @@ LD Compose(const TFloat& f) {
     }
 }
 
-TFloat Next(TFloat f) {
-    return f.Mantissa == kMaxMantissa ? TFloat{kMinMantissa, f.Exponent + 1}
-                                      : TFloat{f.Mantissa + 1, f.Exponent};
-}
-
-TFloat Prior(TFloat f) {
-    return f.Mantissa == kMinMantissa ? TFloat{kMaxMantissa, f.Exponent - 1}
-                                      : TFloat{f.Mantissa - 1, f.Exponent};
-}
-
 // Halfway between f and the next long double: (2 m + 1) × 2^(e - 1).
 TExact MidpointAbove(const TFloat& f) {
     return {TWide(f.Mantissa).ShiftedLeft(1) + TWide(1), f.Exponent - 1};
@@ -252,20 +242,56 @@ TExact MidpointBelow(const TFloat& f) {
     return {TWide(f.Mantissa - 1).ShiftedLeft(1) + TWide(1), f.Exponent - 1}; // 2 m - 1
 }
 
-// The long double nearest the exact value, ties to even, from an estimate a few units in the
-// last place away. move(c) is +1 when the exact value lies above the midpoint over c (or on it,
-// c odd), -1 when below the midpoint under c (or on it, c odd), and 0 when c is the one.
-template <class Move> LD RoundCorrectly(LD estimate, Move move) {
-    constexpr int kMaxSteps = 64;
-    TFloat c = Decompose(estimate);
-    for (int step = 0; step < kMaxSteps; ++step) {
-        const int direction = move(c);
-        if (direction == 0) {
-            return Compose(c);
-        }
-        c = direction > 0 ? Next(c) : Prior(c);
+// f moved by steps long doubles up (direction > 0) or down, for steps < 2^62: across at most
+// one power of two.
+TFloat Advance(TFloat f, int direction, uint64_t steps) {
+    if (direction > 0) {
+        const uint64_t room = kMaxMantissa - f.Mantissa;
+        return steps <= room ? TFloat{f.Mantissa + steps, f.Exponent}
+                             : TFloat{kMinMantissa + (steps - room - 1), f.Exponent + 1};
     }
-    throw std::logic_error("correct rounding: the estimate is too far from the exact value");
+    const uint64_t room = f.Mantissa - kMinMantissa;
+    return steps <= room ? TFloat{f.Mantissa - steps, f.Exponent}
+                         : TFloat{kMaxMantissa - (steps - room - 1), f.Exponent - 1};
+}
+
+// The long double nearest the exact value, ties to even, from an estimate. move(c) is +1 when
+// the exact value lies above the midpoint over c (or on it, c odd), -1 when below the midpoint
+// under c (or on it, c odd), and 0 when c is the one; it goes from +1 to -1 along the long
+// doubles. The estimate is usually the one or next to it; from one further off (a library's
+// acos next to -1, or the x87 set to 53-bit precision) steps of 1, 2, 4... long doubles pass
+// the one and halving steps find it.
+template <class Move> LD RoundCorrectly(LD estimate, Move move) {
+    const TFloat start = Decompose(estimate);
+    const int direction = move(start);
+    if (direction == 0) {
+        return Compose(start);
+    }
+    uint64_t before = 0; // steps known to fall short
+    uint64_t beyond = 1; // steps to try, then known to overshoot
+    for (;; before = beyond, beyond *= 2) {
+        if (beyond > uint64_t{1} << 61) {
+            throw std::logic_error("correct rounding: no nearest long double found");
+        }
+        const TFloat probe = Advance(start, direction, beyond);
+        const int probeMove = move(probe);
+        if (probeMove == 0) {
+            return Compose(probe);
+        }
+        if (probeMove != direction) {
+            break;
+        }
+    }
+    while (beyond - before > 1) {
+        const uint64_t middle = before + (beyond - before) / 2;
+        const TFloat probe = Advance(start, direction, middle);
+        const int probeMove = move(probe);
+        if (probeMove == 0) {
+            return Compose(probe);
+        }
+        (probeMove == direction ? before : beyond) = middle;
+    }
+    throw std::logic_error("correct rounding: no nearest long double found");
 }
 
 // move for RoundCorrectly from side(point), the sign of point - exact value.

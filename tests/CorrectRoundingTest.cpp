@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <vector>
 
 // The reference: the same functions in quadruple precision (libquadmath, 113 bits), rounded to
 // long double. Their error of about 2^-112 decides the rounding to 64 bits wrongly only for an
@@ -103,6 +104,39 @@ TEST(CorrectRounding, CosThirdOfArcCosIsTheNearestLongDouble) {
     EXPECT_EQ(CosThirdOfArcCos(-1 + 0x1p-53), Reference(cosq(acosq(Quad(-1 + 0x1p-53)) / 3)));
     EXPECT_EQ(CosThirdOfArcCos(0x1p-1074), Reference(sqrtq(3) / 2));
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+// A thread that Windows starts has the x87 rounding to 53 bits: the estimates are then
+// thousands of units off, and the results must still be the nearest long doubles.
+TEST(CorrectRounding, TheSameWithTheX87RoundingTo53Bits) {
+    std::mt19937_64 random(4);
+    std::vector<double> rootInputs, cosineInputs;
+    std::vector<LD> powerInputs; // with 64 bits, formed at full precision
+    for (int i = 0; i < 300; ++i) {
+        rootInputs.push_back(RandomPositiveDouble(random));
+        powerInputs.push_back(RandomPositiveLongDouble(random));
+        cosineInputs.push_back(std::ldexp(static_cast<double>(random() >> 11), -52) - 1);
+    }
+    std::vector<LD> roots, powers, cosines;
+    uint16_t saved = 0;
+    asm volatile("fnstcw %0" : "=m"(saved));
+    const uint16_t rounding53 = static_cast<uint16_t>((saved & ~0x300) | 0x200);
+    asm volatile("fldcw %0" : : "m"(rounding53));
+    for (size_t i = 0; i < rootInputs.size(); ++i) {
+        roots.push_back(CubeRoot(rootInputs[i]));
+        powers.push_back(ThreeHalvesPower(powerInputs[i]));
+        cosines.push_back(CosThirdOfArcCos(cosineInputs[i]));
+    }
+    asm volatile("fldcw %0" : : "m"(saved));
+    for (size_t i = 0; i < rootInputs.size(); ++i) {
+        ASSERT_EQ(roots[i], Reference(cbrtq(rootInputs[i]))) << std::hexfloat << rootInputs[i];
+        ASSERT_EQ(powers[i], Reference(powq(powerInputs[i], Quad(1.5))))
+            << std::hexfloat << powerInputs[i];
+        ASSERT_EQ(cosines[i], Reference(cosq(acosq(cosineInputs[i]) / 3)))
+            << std::hexfloat << cosineInputs[i];
+    }
+}
+#endif
 
 TEST(CorrectRounding, RaisesNoFaultFlag) {
     std::feclearexcept(FE_ALL_EXCEPT);
