@@ -5,13 +5,13 @@
 # cable-calc.exe under Wine, and a few runs of the Windows pitfalls: a CSV file with a Cyrillic
 # name, CRLF line ends and a 0x1A byte, by name and on standard input, and a report written to a
 # Cyrillic file name. Everything must match byte for byte: output, error output, exit status.
-# Usage: scripts/windows-check.sh [ROWS]   (default 10000 generated requests)
+# Usage: scripts/windows-check.sh [ROWS]   (default 320000 generated requests, the full golden set)
 # Builds in build-windows/ (CABLE_WINDOWS_DIR picks another folder). As root it installs the
 # Debian packages it needs, adds a deb-src entry for bookworm when apt has none, and fetches
 # libcsv's source with `apt-get source`.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-rows=${1:-10000}
+rows=${1:-320000}
 work=${CABLE_WINDOWS_DIR:-$root/build-windows}
 jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
 started=$SECONDS
