@@ -82,8 +82,10 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     "$wine" wineboot --init >/dev/null 2>&1
 fi
 # One persistent wineserver for all the runs below (else each run starts one and Wine's
-# services, some 2 s), ended with the script.
-"$wineserver" -p 2>/dev/null || true # (fails when one runs already)
+# services, some 2 s), ended with the script. The one wineboot left is ended first: -p does not
+# make a running server persistent.
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -p
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
 
 step "GoogleTest suites under Wine"
