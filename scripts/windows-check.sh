@@ -124,7 +124,6 @@ same() { # what, then the two runs' files
         exit 1
     }
 }
-runs=0
 for tool in linux windows; do
     calc=$linux_calc
     [ $tool = windows ] && calc=$windows_calc
@@ -140,11 +139,10 @@ done
 for part in file.out file.err file.status stdin.out stdin.err stdin.status report.out \
     report.status; do
     same "$part" "$pitfalls/linux.$part" "$pitfalls/windows.$part"
-    runs=$((runs + 1))
 done
 same "report" "$pitfalls/отчет-linux.html" "$pitfalls/отчет-windows.html"
 
-batch=$(sed -n 's/.*: \([0-9]*\) batch rows.*/\1/p' <<<"$compared")
-echo "windows-check: $suites GoogleTest suites passed under Wine; cable-calc.exe identical to" \
-    "the Linux build on $batch golden rows (results and trace), the single requests and" \
-    "subcommands above, and the CRLF, 0x1A and Cyrillic file name runs ($((SECONDS - started)) s)"
+counts=${compared#*: } # "N batch rows with their trace, N single requests, N subcommand runs"
+counts=${counts%%$'\n'*}
+echo "windows-check: cable-calc.exe under Wine identical to the Linux build: $counts, and 3 runs" \
+    "with CRLF, 0x1A and Cyrillic file names; $suites test suites passed ($((SECONDS - started)) s)"
