@@ -138,6 +138,7 @@ TEST(HtmlReport, WritesTheFileWhole) {
     EXPECT_EQ(WriteFileWhole(path, "<html>new</html>"), "");
     std::ifstream in(note, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "<html>new</html>");
+    in.close(); // Windows removes no open file
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
                             std::filesystem::directory_iterator()),
               1);
