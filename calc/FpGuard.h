@@ -73,7 +73,9 @@ private:
 
     [[noreturn]] void Raise(int raised, TQuantity quantity);
 
-    bool callerHadFlags_ = false;
+    unsigned callerX87Flags_ = 0; // the caller's exception flags, x87 and SSE, on x86
+    unsigned callerSseFlags_ = 0;
+    bool callerHadFlags_ = false; // elsewhere
     std::fexcept_t callerFlags_{};
     unsigned short callerControlWord_ = 0; // x87 control word, where it was changed
     bool controlWordChanged_ = false;
