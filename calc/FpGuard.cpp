@@ -27,6 +27,9 @@ void TFpGuard::ClearFlags() {
     }
 }
 
+// The caller's exception flags are kept and given back by hand on x86: MinGW-w64's
+// fesetexceptflag clears the exception masks of MXCSR (1f80 becomes 1000), after which the next
+// inexact or underflowing SSE operation traps.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 namespace {
 

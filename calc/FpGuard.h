@@ -44,8 +44,8 @@ public:
 
     // Runs fast with Store only rounding and materializing, then tests the flags once: they are
     // sticky, so a fault anywhere inside is still pending at the end. When one is, or when fast
-    // threw TCalcFault (a refused argument), clears the flags and runs careful, which tests after
-    // every quantity and so throws at the first fault. Unless a fault stops it, fast must compute
+    // threw, clears the flags and runs careful, which tests after every quantity and so throws
+    // at the first fault. Unless a fault stops it, fast must compute
     // the same quantities as careful, in any order, and careful must start afresh. (Each Store's
     // asm statement is volatile, as is the final test, so none of the rounding moves past it.)
     template <class Fast, class Careful> void Deferred(Fast&& fast, Careful&& careful) {
@@ -55,10 +55,9 @@ public:
             try {
                 fast();
                 clean = PendingFaults() == 0;
-            } catch (const TCalcFault&) {
             } catch (...) {
-                deferred_ = false;
-                throw;
+                // A refused argument (TCalcFault), or one that a fault made meaningless (a NaN
+                // handed to a function that refuses it): the careful work decides.
             }
             deferred_ = false;
             if (clean) {

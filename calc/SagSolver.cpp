@@ -1,5 +1,7 @@
 #include "SagSolver.h"
 
+#include "CorrectRounding.h"
+
 #include <cmath>
 #include <limits>
 
@@ -8,14 +10,14 @@ namespace {
 
 using LD = long double;
 
-// Real cube root as |u|^(1/3), negated for a negative u; 0 gives 0. cbrt rather than
-// pow(|u|, 1/3): the same root in extended precision (closer, as 1/3 has no exact binary form),
-// at a sixth of the time of the long double pow.
+// Real cube root as |u|^(1/3), negated for a negative u; 0 gives 0. The cube root rather than
+// pow(|u|, 1/3): the root itself (1/3 has no exact binary form), correctly rounded (the same on
+// every C library).
 double RealCubeRoot(TFpGuard& guard, double u, TQuantity quantity) {
     if (u == 0) {
         return 0;
     }
-    const LD magnitude = std::cbrt(std::fabs(static_cast<LD>(u)));
+    const LD magnitude = CubeRoot(std::fabs(u));
     return guard.Store(u < 0 ? -magnitude : magnitude, quantity);
 }
 
@@ -101,9 +103,8 @@ double SolveSagCubic(TFpGuard& guard, const TSagCubic& cubic, TSolverBranch& bra
     // Three real roots (p < 0): the largest, 2 sqrt(-p/3) cos(arccos(r) / 3).
     branch = TSolverBranch::sbTrigonometric;
     const double r =
-        guard.Store((-q / 2.0L) / std::pow(-p / 3.0L, 1.5L), TQuantity::qTrigonometricR);
-    return guard.Store(2 * std::sqrt(-p / 3.0L) *
-                           std::cos(std::acos(static_cast<LD>(ArcCosineArgument(guard, r))) / 3),
+        guard.Store((-q / 2.0L) / ThreeHalvesPower(-p / 3.0L), TQuantity::qTrigonometricR);
+    return guard.Store(2 * std::sqrt(-p / 3.0L) * CosThirdOfArcCos(ArcCosineArgument(guard, r)),
                        TQuantity::qSag);
 }
 

@@ -1,7 +1,9 @@
 // cable-calc: the calculation of the cable selector from the command line.
+#include "CableVersion.h"
 #include "CalcInput.h"
 #include "Calculation.h"
 #include "Catalogue.h"
+#include "Console.h"
 #include "CsvBatch.h"
 #include "HtmlReport.h"
 #include "Messages.h"
@@ -150,8 +152,7 @@ int RunBatch(const std::string& path, bool trace, unsigned jobs) {
         return RunCsvBatch(ReadChunksOf(stdin, std::string(kStandardInput)), std::cout, std::cerr,
                            trace, jobs);
     }
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                         &std::fclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenUtf8Path(path, "rb"), &std::fclose);
     if (!file) {
         throw TIoError("open", path, errno);
     }
@@ -332,17 +333,19 @@ void RejectOptionNamesAsValues(CLI::App& app, const TOptionNames& names) {
 }
 
 int main(int argc, char** argv) {
+    PrepareStandardStreams();
     std::ios::sync_with_stdio(false);
 #ifdef SIGXFSZ
     // Past a file-size limit a write fails with EFBIG and is reported, instead of the signal
     // ending the tool without a word.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+    TUtf8Arguments arguments(argc, argv);
     CLI::App app{"Chooses the rated tensile load of a self-supporting optical cable for a span, "
                  "by the climatic loads of PUE-7 chapter 2.5.\n"
                  "Each request option is a text read exactly as the window's field.",
                  "cable-calc"};
-    app.set_version_flag("--version", "cable-calc 3.2");
+    app.set_version_flag("--version", std::string("cable-calc ") + cable::kVersion);
     app.require_subcommand(0, 1);
 
     TInputTexts texts;
@@ -448,7 +451,7 @@ int main(int argc, char** argv) {
     optionNames.Collect(app);
     RejectOptionNamesAsValues(app, optionNames);
     try {
-        app.parse(argc, argv);
+        app.parse(arguments.Count(), arguments.Values());
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::CallForVersion& e) {

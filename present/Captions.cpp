@@ -24,6 +24,57 @@ std::string_view LoadCaseCaption(TLoadCaseKind kind) {
     return "Максимальный ветер без гололеда";
 }
 
+std::string_view LoadCaseName(TLoadCaseKind kind) {
+    switch (kind) {
+    case TLoadCaseKind::lcWindIce:
+        return "максимальный ветер и максимальный гололед";
+    case TLoadCaseKind::lcPlus5:
+        return "температура плюс 5 без ветра и гололеда";
+    case TLoadCaseKind::lcPlus50:
+        return "максимальная температура плюс 50 С";
+    case TLoadCaseKind::lcMinus50:
+        return "минимальная температура минус 50 С";
+    case TLoadCaseKind::lcIceNoWind:
+        return "максимальный гололед без ветра";
+    case TLoadCaseKind::lcWindNoIce:
+        break;
+    }
+    return "максимальный ветер без гололеда";
+}
+
+std::string LoadCaseTitle(TLoadCaseKind kind) {
+    // The name with its first letter, a lower-case Cyrillic one (U+0430..U+044F, two bytes in
+    // UTF-8), as a capital (U+0410..U+042F).
+    std::string title(LoadCaseName(kind));
+    const auto first = static_cast<unsigned char>(title[0]);
+    const auto second = static_cast<unsigned char>(title[1]);
+    const unsigned letter = ((first & 0x1Fu) << 6) | (second & 0x3Fu);
+    if (letter >= 0x430 && letter <= 0x44F) {
+        const unsigned capital = letter - 0x20;
+        title[0] = static_cast<char>(0xC0 | (capital >> 6));
+        title[1] = static_cast<char>(0x80 | (capital & 0x3F));
+    }
+    return title;
+}
+
+std::string_view LoadCaseShortCaption(TLoadCaseKind kind) {
+    switch (kind) {
+    case TLoadCaseKind::lcWindIce:
+        return "Ветер и гололед";
+    case TLoadCaseKind::lcPlus5:
+        return "+5 °С";
+    case TLoadCaseKind::lcPlus50:
+        return "+50 °С";
+    case TLoadCaseKind::lcMinus50:
+        return "−50 °С";
+    case TLoadCaseKind::lcIceNoWind:
+        return "Гололед";
+    case TLoadCaseKind::lcWindNoIce:
+        break;
+    }
+    return "Ветер";
+}
+
 std::string ChoiceVerdict(double ratedLoad, std::string_view decimalSeparator) {
     constexpr std::string_view kPrefix = "Необходимо выбрать кабель на ";
     constexpr std::string_view kUnit = "кН";

@@ -32,6 +32,12 @@ inline constexpr int kShownFieldCount = 14;
 
 // The window's heading of a load case ("Максимальный гололед без ветра").
 std::string_view LoadCaseCaption(TLoadCaseKind kind);
+// A case as a warning names it within its sentence ("максимальный гололед без ветра"), and as a
+// table's row or a legend names it, with a capital ("Максимальный гололед без ветра").
+std::string_view LoadCaseName(TLoadCaseKind kind);
+std::string LoadCaseTitle(TLoadCaseKind kind);
+// A case as a table's column heading ("Гололед", "+50 °С").
+std::string_view LoadCaseShortCaption(TLoadCaseKind kind);
 
 // The verdict texts: "Необходимо выбрать кабель на <rated load>кН", the load untruncated in the
 // general format, and the give-up text.

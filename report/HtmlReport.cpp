@@ -1,5 +1,7 @@
 #include "HtmlReport.h"
 
+#include "CableVersion.h"
+
 #include "Captions.h"
 #include "LineTexts.h"
 #include "NumberFormat.h"
@@ -19,10 +21,6 @@
 
 #if defined(__unix__)
 #include <unistd.h>
-#endif
-
-#ifndef CABLE_VERSION
-#error "CABLE_VERSION is defined by the build from the project's version"
 #endif
 
 namespace cable {
@@ -330,7 +328,7 @@ std::chrono::year_month_day Today() {
 }
 
 std::string_view ProgramVersion() {
-    return CABLE_VERSION;
+    return kVersion;
 }
 
 std::string EscapeHtml(std::string_view text) {
@@ -655,9 +653,24 @@ std::string RenderHtmlReport(const TReportData& data) {
     return out;
 }
 
+namespace {
+
+// A file opened by its path on every system: on Windows fopen would read a narrow name in the
+// ANSI code page, so the wide name is used.
+std::FILE* OpenFile(const std::filesystem::path& path, const char* mode) {
+#ifdef _WIN32
+    const std::wstring wideMode(mode, mode + std::strlen(mode));
+    return _wfopen(path.c_str(), wideMode.c_str());
+#else
+    return std::fopen(path.c_str(), mode);
+#endif
+}
+
+} // namespace
+
 std::string WriteFileWhole(const std::string& path, std::string_view contents) {
     namespace fs = std::filesystem;
-    const fs::path target(path);
+    const fs::path target(std::u8string(path.begin(), path.end())); // the path is UTF-8
     std::random_device random;
     std::FILE* file = nullptr;
     fs::path temporary;
@@ -667,7 +680,7 @@ std::string WriteFileWhole(const std::string& path, std::string_view contents) {
         temporary = target;
         temporary += suffix;
         errno = 0;
-        file = std::fopen(temporary.string().c_str(), "wbx"); // never an existing file
+        file = OpenFile(temporary, "wbx"); // never an existing file
         if (file == nullptr && errno != EEXIST) {
             break;
         }

@@ -65,8 +65,8 @@ std::string LineDrawingSvg(const TSection& section, std::optional<double> cleara
 // A stringing table's rows as the window shows figures: temperature, sag, tension.
 std::vector<std::vector<std::string>> StringingRows(const std::vector<TStringingPoint>& points);
 
-// Writes contents to path whole or not at all: into a new file beside it, renamed over it once
-// complete. Returns the reason of a failure, empty on success.
+// Writes contents to path (UTF-8) whole or not at all: into a new file beside it, renamed over it
+// once complete. Returns the reason of a failure, empty on success.
 std::string WriteFileWhole(const std::string& path, std::string_view contents);
 
 // The message of a note that could not be saved, naming the file and the reason.

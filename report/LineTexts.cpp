@@ -15,60 +15,6 @@ std::string General(double v) {
 
 } // namespace
 
-std::string_view LoadCaseName(TLoadCaseKind kind) {
-    switch (kind) {
-    case TLoadCaseKind::lcWindIce:
-        return "максимальный ветер и максимальный гололед";
-    case TLoadCaseKind::lcPlus5:
-        return "температура плюс 5 без ветра и гололеда";
-    case TLoadCaseKind::lcPlus50:
-        return "максимальная температура плюс 50 С";
-    case TLoadCaseKind::lcMinus50:
-        return "минимальная температура минус 50 С";
-    case TLoadCaseKind::lcIceNoWind:
-        return "максимальный гололед без ветра";
-    case TLoadCaseKind::lcWindNoIce:
-        break;
-    }
-    return "максимальный ветер без гололеда";
-}
-
-std::string_view LoadCaseTitle(TLoadCaseKind kind) {
-    switch (kind) {
-    case TLoadCaseKind::lcWindIce:
-        return "Максимальный ветер и максимальный гололед";
-    case TLoadCaseKind::lcPlus5:
-        return "Температура плюс 5 без ветра и гололеда";
-    case TLoadCaseKind::lcPlus50:
-        return "Максимальная температура плюс 50 С";
-    case TLoadCaseKind::lcMinus50:
-        return "Минимальная температура минус 50 С";
-    case TLoadCaseKind::lcIceNoWind:
-        return "Максимальный гололед без ветра";
-    case TLoadCaseKind::lcWindNoIce:
-        break;
-    }
-    return "Максимальный ветер без гололеда";
-}
-
-std::string_view LoadCaseShortCaption(TLoadCaseKind kind) {
-    switch (kind) {
-    case TLoadCaseKind::lcWindIce:
-        return "Ветер и гололед";
-    case TLoadCaseKind::lcPlus5:
-        return "+5 °С";
-    case TLoadCaseKind::lcPlus50:
-        return "+50 °С";
-    case TLoadCaseKind::lcMinus50:
-        return "−50 °С";
-    case TLoadCaseKind::lcIceNoWind:
-        return "Гололед";
-    case TLoadCaseKind::lcWindNoIce:
-        break;
-    }
-    return "Ветер";
-}
-
 std::string ClearanceText(double clearance) {
     return General(clearance);
 }

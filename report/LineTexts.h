@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Captions.h"
 #include "LoadCases.h"
 #include "Section.h"
 
@@ -13,13 +14,6 @@
 namespace cable {
 
 using TTextRows = std::vector<std::vector<std::string>>;
-
-// A case as a warning names it within its sentence ("максимальный гололед без ветра"), and as a
-// table's row or a legend names it ("Максимальный гололед без ветра").
-std::string_view LoadCaseName(TLoadCaseKind kind);
-std::string_view LoadCaseTitle(TLoadCaseKind kind);
-// A case as a table's column heading ("Гололед", "+50 °С").
-std::string_view LoadCaseShortCaption(TLoadCaseKind kind);
 
 // A distance the user required, m, in the general format.
 std::string ClearanceText(double clearance);

@@ -79,6 +79,26 @@ void SetX87ControlWord(unsigned short word) {
     asm volatile("fldcw %0" : : "m"(word));
 }
 
+unsigned Mxcsr() {
+    unsigned mxcsr = 0;
+    asm volatile("stmxcsr %0" : "=m"(mxcsr));
+    return mxcsr;
+}
+
+// The caller's flags come back, and nothing else of its state changes: MinGW-w64's
+// fesetexceptflag, for one, unmasks every SSE exception, and the next inexact result traps.
+TEST(FpGuard, TheCallersMasksAndControlWordStay) {
+    const unsigned mxcsr = Mxcsr();
+    const unsigned short controlWord = X87ControlWord();
+    RaiseEveryFlag();
+    const unsigned raised = Mxcsr();
+    EXPECT_TRUE(RunCalculation(TInputTexts{}, ".").Ok());
+    EXPECT_EQ(Mxcsr(), raised);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_EQ(Mxcsr() & ~0x3Fu, mxcsr & ~0x3Fu); // masks, rounding, flush-to-zero
+    EXPECT_EQ(X87ControlWord(), controlWord);
+}
+
 // Windows starts threads with the x87 unit at 53-bit significands; the calculation takes 64 bits
 // whatever it finds and gives the caller's setting back.
 TEST(FpGuard, ExtendedPrecisionWhateverTheCallerSet) {

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -145,7 +144,7 @@ void TForm1::SaveReportClick() {
         return;
     }
     const std::string reason =
-        cable::WriteFileWhole(QFile::encodeName(path).toStdString(), cable::RenderHtmlReport(data));
+        cable::WriteFileWhole(path.toStdString(), cable::RenderHtmlReport(data));
     if (!reason.empty()) {
         ShowError(cable::SaveFailureMessage(path.toStdString(), reason));
     }

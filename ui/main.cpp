@@ -1,9 +1,47 @@
+#include "CableVersion.h"
 #include "TAboutBox.h"
 #include "TForm1.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+constexpr char kHelp[] =
+    "Usage: cable-selector [--help | --version]\n"
+    "Opens the window of the cable selector: the rated tensile load of a self-supporting optical\n"
+    "cable for a span, by the climatic loads of PUE-7 chapter 2.5.\n"
+    "\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "Any other argument is ignored. The same calculation from the command line: cable-calc.\n";
+
+// --version and --help, wherever they stand, answer on standard output before the application
+// object exists, so that they need no display. Returns the exit status, or -1 to open the window.
+int AnswerArguments(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--version" || argument == "--help") {
+            if (argument == "--version") {
+                std::printf("cable-selector %s\n", cable::kVersion);
+            } else {
+                std::fputs(kHelp, stdout);
+            }
+            return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    if (const int status = AnswerArguments(argc, argv); status >= 0) {
+        return status;
+    }
     QApplication application(argc, argv);
 
     TForm1 form1;       // the first window: the main window

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Compares what cable-calc shows with what the cable-calc of another commit showed.
 
-Usage: tests/golden/compare.py [COMMIT] [--rows N] [--new PATH] [--keep DIR]
+Usage: tests/golden/compare.py [COMMIT | --old PATH] [--rows N] [--new PATH] [--keep DIR]
 
-COMMIT (default HEAD) is built apart, without the window, in $TMPDIR/cable-golden/<sha>/; the
-build of the work tree (build/cli/cable-calc, built when missing, or --new) is the one compared.
+COMMIT (default HEAD) is built apart, without the window, in $TMPDIR/cable-golden/<sha>/, or
+--old names the cable-calc to compare with; the build of the work tree (build/cli/cable-calc,
+built when missing, or --new) is the one compared. Either may be a script that runs the tool
+(scripts/windows-check.sh passes one that runs cable-calc.exe under Wine).
 Both run the same generated requests (tests/golden/generate.py, N rows, default 320000):
   - cable-calc --csv --trace: the result rows on standard output, the trace on standard error;
   - a single request per option form for the first 400 requests: text output, errors, status;
@@ -67,11 +69,16 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("commit", nargs="?", default="HEAD")
     ap.add_argument("--rows", type=int, default=320000)
+    ap.add_argument("--old", type=pathlib.Path, help="the cable-calc to compare with")
     ap.add_argument("--new", type=pathlib.Path)
     ap.add_argument("--keep", type=pathlib.Path, help="write both outputs to this folder")
     a = ap.parse_args()
 
-    sha, old_exe = build_commit(a.commit)
+    if a.old is not None:
+        old_label, old_exe = str(a.old), a.old
+    else:
+        sha, old_exe = build_commit(a.commit)
+        old_label = sha[:12]
     new_exe = a.new or ROOT / "build" / "cli" / "cable-calc"
     if a.new is None:
         run(["cmake", "--build", str(ROOT / "build"), "--target", "cable-calc"],
@@ -126,7 +133,7 @@ def main():
                 failures.append(first_difference(f"report {family}", old_html, new_html))
             commands += 4
 
-    print(f"compared with {sha[:12]}: {rows} batch rows with their trace, {single} single "
+    print(f"compared with {old_label}: {rows} batch rows with their trace, {single} single "
           f"requests, {commands} subcommand runs")
     if failures:
         print(f"{len(failures)} differ:")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Draws the about dialog's picture (AboutPicture.jpg) and the application icon (AppIcon.png):
-# an optical cable hanging between two supports. Needs ImageMagick's `convert`.
+# Draws the about dialog's picture (AboutPicture.jpg) and the application icon (AppIcon.png, and
+# for the desktop's menu AppIcon.svg and AppIcon-48.png): an optical cable hanging between two
+# supports. Needs ImageMagick's `convert` and librsvg's `rsvg-convert`.
 # Usage: ui/resources/make-images.sh   (writes next to this script)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -34,3 +35,15 @@ convert -size 32x32 xc:'#eaf3fd' \
     -draw 'line 6,28 6,8' -draw 'line 26,28 26,8' -draw 'line 3,9 9,9' -draw 'line 23,9 29,9' \
     -stroke '#d02000' -strokewidth 2 -fill none -draw "path 'M 6,10 Q 16,26 26,10 Q 16,26 6,10'" \
     -define png:exclude-chunks=date,time -strip "$here/AppIcon.png"
+
+# The same icon as a scalable drawing for the desktop's icon theme (the lines of the 32 px icon,
+# whose coordinates are pixel centres, half a unit further on), and at 48 px from it.
+cat >"$here/AppIcon.svg" <<'SVG'
+<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">
+  <rect x="0.5" y="0.5" width="31" height="31" fill="#eaf3fd" stroke="#2b5fa8"/>
+  <path d="M6.5 28.5V8.5M26.5 28.5V8.5M3.5 9.5H9.5M23.5 9.5H29.5" fill="none" stroke="#4a4a4a"
+        stroke-width="2"/>
+  <path d="M6.5 10.5Q16.5 26.5 26.5 10.5" fill="none" stroke="#d02000" stroke-width="2"/>
+</svg>
+SVG
+rsvg-convert -w 48 -h 48 "$here/AppIcon.svg" -o "$here/AppIcon-48.png"

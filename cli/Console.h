@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The command line and the standard streams as cable-calc takes them on every system: UTF-8
+// text and bytes written as they are.
+namespace cable::cli {
+
+// On Windows: standard input, output and error in binary mode (text mode would write CRLF and
+// stop reading at a 0x1A byte) and, while the tool runs, the console's output code page UTF-8.
+// Elsewhere nothing. Call before anything is read or written.
+void PrepareStandardStreams();
+
+// The arguments as UTF-8. On Windows main's argv is in the ANSI code page, which loses Cyrillic
+// text, so they are taken from the wide command line; elsewhere they are argv's as they are.
+class TUtf8Arguments {
+public:
+    TUtf8Arguments(int argc, char** argv);
+    int Count() const { return static_cast<int>(Pointers_.size()); }
+    char** Values() { return Pointers_.data(); }
+
+private:
+    std::vector<std::string> Texts_;
+    std::vector<char*> Pointers_;
+};
+
+// A file name given as UTF-8 text (on Windows a std::string path would be read in the ANSI code
+// page).
+std::filesystem::path PathFromUtf8(const std::string& text);
+
+// std::fopen of a file named in UTF-8 text.
+std::FILE* OpenUtf8Path(const std::string& path, const char* mode);
+
+} // namespace cable::cli
