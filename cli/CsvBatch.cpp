@@ -126,9 +126,9 @@ void AppendRowMessage(std::string& err, size_t requestNumber, const TCalcFault& 
 
 // What request requestNumber writes: its result row on out; on err its trace, or without trace
 // its message when it failed. Returns whether it failed. Depends on nothing else, so that rows
-// can be computed on any thread. The record's texts are moved out (each column has a position of
-// its own).
-bool AppendRow(TCsvRecord& record, size_t requestNumber, const TColumnPositions& positions,
+// can be computed on any thread. (The record's texts are copied: moved, the memory the reading
+// thread took for them would be given back by this one, which costs more than the copy.)
+bool AppendRow(const TCsvRecord& record, size_t requestNumber, const TColumnPositions& positions,
                const TCsvDialect& dialect, bool trace, std::string& out, std::string& err) {
     // The input texts as read, quoted where the dialect needs it.
     TInputTexts texts;
@@ -136,7 +136,7 @@ bool AppendRow(TCsvRecord& record, size_t requestNumber, const TColumnPositions&
         const size_t at = positions[c];
         std::string& text = texts.Text(kInputColumns[c].Field);
         if (at < record.size()) {
-            text = std::move(record[at]);
+            text = record[at];
         }
         AppendCsvField(out, text, dialect);
         out += dialect.Delimiter;
@@ -250,7 +250,7 @@ private:
         pool_.Submit(
             [chunk, positions = *positions_, dialect = dialect_, trace = trace_] {
                 size_t requestNumber = chunk->FirstRequest;
-                for (TCsvRecord& record : chunk->Records) {
+                for (const TCsvRecord& record : chunk->Records) {
                     if (AppendRow(record, requestNumber++, positions, dialect, trace, chunk->Out,
                                   chunk->Err)) {
                         chunk->AnyFailed = true;
