@@ -14,6 +14,7 @@
 #include "CalcInput.h"
 #include "Calculation.h"
 #include "Catalogue.h"
+#include "CorrectRounding.h"
 #include "CsvBatch.h"
 #include "LoadCases.h"
 #include "SagSolver.h"
@@ -108,23 +109,23 @@ std::vector<TRootInput> WalkRoots(const TInputTexts& texts) {
     return roots;
 }
 
-// The root computations alone, in long double as SolveSag does them: the square root and the
-// two cube roots (cbrt) of Cardano's formula, or the power, square root, arc cosine and cosine of
-// the trigonometric one.
+// The root computations alone, in long double with the functions SolveSag calls: the square
+// root and the two correctly rounded cube roots of Cardano's formula, or the square root, the
+// 3/2 power and cos(acos(r)/3) of the trigonometric one.
 double RootsOf(const std::vector<TRootInput>& roots) {
     double sum = 0;
     for (const TRootInput& r : roots) {
         const LD halfQ = -r.Q / 2.0L;
         if (r.Cardano) {
             const LD d = std::sqrt(static_cast<LD>(r.KM));
-            const LD u = d + halfQ;
-            const LD v = halfQ - d;
-            const LD x = std::cbrt(std::fabs(u));
-            const LD y = std::cbrt(std::fabs(v));
+            const double u = static_cast<double>(d + halfQ);
+            const double v = static_cast<double>(halfQ - d);
+            const LD x = u == 0 ? 0 : CubeRoot(std::fabs(u));
+            const LD y = v == 0 ? 0 : CubeRoot(std::fabs(v));
             sum += static_cast<double>((u < 0 ? -x : x) + (v < 0 ? -y : y));
         } else {
-            const LD ratio = halfQ / std::pow(-r.P / 3.0L, 1.5L);
-            sum += static_cast<double>(2 * std::sqrt(-r.P / 3.0L) * std::cos(std::acos(ratio) / 3));
+            const double ratio = static_cast<double>(halfQ / ThreeHalvesPower(-r.P / 3.0L));
+            sum += static_cast<double>(2 * std::sqrt(-r.P / 3.0L) * CosThirdOfArcCos(ratio));
         }
     }
     return sum;
