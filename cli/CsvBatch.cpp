@@ -174,6 +174,7 @@ struct TChunk {
     bool AnyFailed = false;
 };
 constexpr size_t kChunkRows = 256;
+constexpr size_t kRowBytes = 256; // room for a result row, most of which take 200 to 250 bytes
 
 class TBatch {
 public:
@@ -190,6 +191,7 @@ public:
         if (!chunk_) {
             chunk_ = std::make_shared<TChunk>();
             chunk_->Records.reserve(kChunkRows);
+            chunk_->Out.reserve(kChunkRows * kRowBytes); // grown once, not row after row
             chunk_->FirstRequest = requestNumber_ + 1;
         }
         ++requestNumber_;
