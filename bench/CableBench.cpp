@@ -120,8 +120,11 @@ double RootsOf(const std::vector<TRootInput>& roots) {
             const LD d = std::sqrt(static_cast<LD>(r.KM));
             const double u = static_cast<double>(d + halfQ);
             const double v = static_cast<double>(halfQ - d);
-            const LD x = u == 0 ? 0 : CubeRoot(std::fabs(u));
-            const LD y = v == 0 ? 0 : CubeRoot(std::fabs(v));
+            // Both estimates before either is made exact, as SolveSag takes them.
+            const LD eu = u == 0 ? 0 : CubeRootEstimate(std::fabs(u));
+            const LD ev = v == 0 ? 0 : CubeRootEstimate(std::fabs(v));
+            const LD x = u == 0 ? 0 : CubeRootFrom(std::fabs(u), eu);
+            const LD y = v == 0 ? 0 : CubeRootFrom(std::fabs(v), ev);
             sum += static_cast<double>((u < 0 ? -x : x) + (v < 0 ? -y : y));
         } else {
             const double ratio = static_cast<double>(halfQ / ThreeHalvesPower(-r.P / 3.0L));

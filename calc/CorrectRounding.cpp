@@ -405,9 +405,16 @@ int CubeRootMove(const TFloat& x, const TFloat& c) {
 } // namespace
 
 long double CubeRoot(double x) {
+    return CubeRootFrom(x, CubeRootEstimate(x));
+}
+
+long double CubeRootEstimate(double x) {
     // Newton's step in long double from the double root: within a few units of the last place.
     const LD y = std::cbrt(x);
-    const LD estimate = y - (y * y * y - x) / (3 * y * y);
+    return y - (y * y * y - x) / (3 * y * y);
+}
+
+long double CubeRootFrom(double x, long double estimate) {
     const TFloat exactX = Decompose(x);
     return RoundCorrectly(estimate, [&](const TFloat& c) { return CubeRootMove(exactX, c); });
 }

@@ -12,6 +12,11 @@ namespace cable {
 
 // The real cube root of x > 0 (finite).
 long double CubeRoot(double x);
+// CubeRoot in two steps, so that several can be under way at once: an estimate within a few
+// units in the last place, then the nearest long double found from it (from any estimate: the
+// same as CubeRoot). Neither raises a fault flag.
+long double CubeRootEstimate(double x);
+long double CubeRootFrom(double x, long double estimate);
 
 // a^(3/2) for a > 0 (finite).
 long double ThreeHalvesPower(long double a);

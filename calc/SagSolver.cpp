@@ -10,14 +10,19 @@ namespace {
 
 using LD = long double;
 
+// An estimate of the cube root of |u| for RealCubeRoot; 0 for 0.
+LD CubeRootEstimateOf(double u) {
+    return u == 0 ? 0 : CubeRootEstimate(std::fabs(u));
+}
+
 // Real cube root as |u|^(1/3), negated for a negative u; 0 gives 0. The cube root rather than
 // pow(|u|, 1/3): the root itself (1/3 has no exact binary form), correctly rounded (the same on
-// every C library).
-double RealCubeRoot(TFpGuard& guard, double u, TQuantity quantity) {
+// every C library), from the estimate of CubeRootEstimateOf. It raises no fault.
+double RealCubeRoot(TFpGuard& guard, double u, LD estimate, TQuantity quantity) {
     if (u == 0) {
         return 0;
     }
-    const LD magnitude = CubeRoot(std::fabs(u));
+    const LD magnitude = CubeRootFrom(std::fabs(u), estimate);
     return guard.Store(u < 0 ? -magnitude : magnitude, quantity);
 }
 
@@ -95,9 +100,13 @@ double SolveSagCubic(TFpGuard& guard, const TSagCubic& cubic, TSolverBranch& bra
         // sqrt(D) once for both (the compiler does not merge two calls across the cube root's).
         const LD rootD = std::sqrt(static_cast<LD>(K) + M);
         const double u = guard.Store(rootD + (-q / 2.0L), TQuantity::qCardanoU);
-        const double X = RealCubeRoot(guard, u, TQuantity::qCardanoX);
         const double v = guard.Store((-q / 2.0L) - rootD, TQuantity::qCardanoV);
-        const double Y = RealCubeRoot(guard, v, TQuantity::qCardanoY);
+        // Both cube roots estimated before either is made exact, so that the two overlap. (The
+        // roots raise no fault: v before X finds the same first fault as X before v.)
+        const LD estimateU = CubeRootEstimateOf(u);
+        const LD estimateV = CubeRootEstimateOf(v);
+        const double X = RealCubeRoot(guard, u, estimateU, TQuantity::qCardanoX);
+        const double Y = RealCubeRoot(guard, v, estimateV, TQuantity::qCardanoY);
         return guard.Store(static_cast<LD>(X) + Y, TQuantity::qSag);
     }
     // Three real roots (p < 0): the largest, 2 sqrt(-p/3) cos(arccos(r) / 3).
