@@ -58,8 +58,8 @@ TEST(ParseCalcInput, ReportsOnlyTheFirstTextThatDoesNotConvert) {
 }
 
 TEST(ParseCalcInput, SeparatorOfTheLocale) {
-    const TInputTexts t = Request(
-        {{F::rfSpan, "62,5"}, {F::rfSagPercent, "1,2"}, {F::rfSuspensionHeight, "15,5"}});
+    const TInputTexts t =
+        Request({{F::rfSpan, "62,5"}, {F::rfSagPercent, "1,2"}, {F::rfSuspensionHeight, "15,5"}});
     const TCalculation request = ParseRequest(t, ",");
     ASSERT_TRUE(request.Ok());
     EXPECT_EQ(request.Input.Span, 62.5);
@@ -74,6 +74,42 @@ TEST(ParseCalcInput, OverflowingSagIsAFault) {
     EXPECT_EQ(Message(request), "Floating point overflow");
     EXPECT_EQ(request.Fault.Quantity, TQuantity::qInitialSag);
     EXPECT_EQ(request.Fault.Row, -1);
+}
+
+// The initial sag and the reduced height share one flag test; the height's text is read between
+// them. Whichever comes first of a fault in either and a height text that does not convert is
+// the one reported, as when each quantity is tested at once.
+TEST(ParseCalcInput, FirstOfTheHeightsFaultsAndTheHeightText) {
+    struct Case {
+        const char* span;
+        const char* sag;
+        const char* height;
+        TFaultKind kind;
+        TQuantity quantity;
+    };
+    for (const Case& c :
+         {Case{"1e300", "1e300", "abc", TFaultKind::fkOverflow, TQuantity::qInitialSag},
+          Case{"1e300", "1e300", "-1e308", TFaultKind::fkOverflow, TQuantity::qInitialSag},
+          Case{"50", "1", "abc", TFaultKind::fkRealText, TQuantity::qNone},
+          Case{"1.7e308", "100", "-1.7e308", TFaultKind::fkOverflow, TQuantity::qReducedHeight}}) {
+        const TInputTexts texts = Request(
+            {{F::rfSpan, c.span}, {F::rfSagPercent, c.sag}, {F::rfSuspensionHeight, c.height}});
+        for (const auto testing :
+             {TFpGuard::TFlagTesting::ftDeferrable, TFpGuard::TFlagTesting::ftEveryQuantity}) {
+            TFpGuard guard(testing);
+            try {
+                ParseCalcInput(texts, ".", guard);
+                ADD_FAILURE() << c.span << " " << c.sag << " " << c.height;
+            } catch (const TCalcFault& fault) {
+                EXPECT_EQ(fault.Kind, c.kind) << c.span << " " << c.sag << " " << c.height;
+                EXPECT_EQ(fault.Quantity, c.quantity) << c.span << " " << c.sag << " " << c.height;
+                if (c.kind == TFaultKind::fkRealText) {
+                    EXPECT_EQ(fault.Field, F::rfSuspensionHeight);
+                    EXPECT_EQ(fault.Text, c.height);
+                }
+            }
+        }
+    }
 }
 
 TEST(TerrainTypeOf, WholeTextCaseSensitiveNoTrimming) {
@@ -180,15 +216,16 @@ TEST(Refusals, ConversionsFirstThenTheChecksInTheirOrder) {
     EXPECT_EQ(Message(RunCalculation(Request({{F::rfSpan, "0"}, {F::rfIceRegion, "abc"}}), ".")),
               "'abc' is not a valid integer value");
     // So does an arithmetic fault of the derived quantities.
-    EXPECT_EQ(Message(RunCalculation(
-                  Request({{F::rfSpan, "1e300"}, {F::rfSagPercent, "1e300"}, {F::rfWindRegion, "0"}}),
-                  ".")),
-              "Floating point overflow");
+    EXPECT_EQ(
+        Message(RunCalculation(
+            Request({{F::rfSpan, "1e300"}, {F::rfSagPercent, "1e300"}, {F::rfWindRegion, "0"}}),
+            ".")),
+        "Floating point overflow");
     // Of several refusals, the first in the order of the checks.
-    EXPECT_EQ(Message(RunCalculation(Request({{F::rfWindRegion, "0"}, {F::rfIceRegion, "0"},
-                                              {F::rfSpan, "-1"}}),
-                                     ".")),
-              "Расстояние между опорами должно быть больше 0");
+    EXPECT_EQ(
+        Message(RunCalculation(
+            Request({{F::rfWindRegion, "0"}, {F::rfIceRegion, "0"}, {F::rfSpan, "-1"}}), ".")),
+        "Расстояние между опорами должно быть больше 0");
     EXPECT_EQ(Message(RunCalculation(
                   Request({{F::rfTerrain, "x"}, {F::rfFamily, "x"}, {F::rfIceRegion, "9"}}), ".")),
               "Район по гололеду должен быть от 1 до 7");
