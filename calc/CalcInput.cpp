@@ -121,18 +121,28 @@ TCalcInput ParseCalcInput(const TInputTexts& texts, std::string_view decimalSepa
     in.WindRegion = IntegerOf(texts, TRequestField::rfWindRegion);
     in.Span = RealOf(texts, TRequestField::rfSpan, decimalSeparator);
     in.SagPercent = RealOf(texts, TRequestField::rfSagPercent, decimalSeparator);
+    // The height's text converted ahead (ParseReal raises no fault flag): one that does not
+    // convert goes straight to the careful pass below (thrown in the fast one, it would be thrown
+    // twice), still reported after the initial sag's fault.
+    const std::optional<double> height =
+        ParseReal(texts.Text(TRequestField::rfSuspensionHeight), decimalSeparator);
     const auto heights = [&] {
         // InitialSag, m: Span * SagPercent / 100.
         in.InitialSag =
             guard.Store(static_cast<LD>(in.Span) * in.SagPercent / 100, TQuantity::qInitialSag);
-        in.SuspensionHeight = RealOf(texts, TRequestField::rfSuspensionHeight, decimalSeparator);
+        in.SuspensionHeight =
+            height ? *height : RealOf(texts, TRequestField::rfSuspensionHeight, decimalSeparator);
         // ReducedHeight, m: SuspensionHeight - (2/3) * InitialSag, 2/3 at full precision.
         in.ReducedHeight = guard.Store(in.SuspensionHeight - 2.0L / 3.0L * in.InitialSag,
                                        TQuantity::qReducedHeight);
     };
-    // One flag test for the two quantities, which waits for the division once; after a fault, or
-    // a height text that does not convert, the careful pass finds which of them comes first.
-    guard.Deferred(heights, heights);
+    // One flag test for the two quantities, which waits for the division once; after a fault the
+    // careful pass finds which of them comes first.
+    if (height) {
+        guard.Deferred(heights, heights);
+    } else {
+        heights();
+    }
     const TCableFamily& family = CheckCovered(in, texts);
     in.TerrainType = TerrainTypeOf(texts.Terrain);
     in.FamilyCode = family.FamilyCode;
