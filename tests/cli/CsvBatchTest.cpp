@@ -1,5 +1,7 @@
 #include "CsvBatch.h"
 
+#include "Factory.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -22,14 +24,7 @@ BatchRun RunBatch(const std::string& input, bool trace = false, unsigned jobs = 
     return {status, out.str(), err.str()};
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
+using factory::Lines;
 
 const char* const kHeader =
     "span,sag,wind_region,ice_region,family,fibres,terrain,height,sag_wind_ice,tension_wind_ice,"

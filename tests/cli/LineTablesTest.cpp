@@ -3,6 +3,8 @@
 #include "Section.h"
 #include "Tables.h"
 
+#include "Factory.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,25 +13,17 @@
 namespace cable::cli {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
+using factory::Lines;
 
 // The designer's span: АКСа 32 fibres, wind region 3, ice region 2, sag 1.5 %, 12 m suspension.
 TInputTexts DesignersSite(const char* span) {
-    TInputTexts texts;
-    texts.Span = span;
-    texts.SagPercent = "1.5";
-    texts.WindRegion = "3";
-    texts.IceRegion = "2";
-    texts.FiberCount = "32";
-    texts.SuspensionHeight = "12";
-    return texts;
+    using F = TRequestField;
+    return factory::Request({{F::rfSpan, span},
+                             {F::rfSagPercent, "1.5"},
+                             {F::rfWindRegion, "3"},
+                             {F::rfIceRegion, "2"},
+                             {F::rfFiberCount, "32"},
+                             {F::rfSuspensionHeight, "12"}});
 }
 
 TSection SingleSpan(const TInputTexts& texts) {
