@@ -11,15 +11,15 @@
 //   Cli/Csv                  RunCsvBatch over 100,000 generated requests in memory, on one
 //                            thread per core; rows/s of wall-clock time
 //   Cli/Csv/OneCore          the same on one thread
-#include "CalcInput.h"
-#include "Calculation.h"
-#include "Catalogue.h"
-#include "CorrectRounding.h"
-#include "CsvBatch.h"
-#include "LoadCases.h"
-#include "SagSolver.h"
-#include "ShownTexts.h"
-#include "SiteClimate.h"
+#include "calc/CalcInput.h"
+#include "calc/Calculation.h"
+#include "calc/CorrectRounding.h"
+#include "calc/LoadCases.h"
+#include "calc/SagSolver.h"
+#include "calc/SiteClimate.h"
+#include "catalogue/Catalogue.h"
+#include "cli/CsvBatch.h"
+#include "present/ShownTexts.h"
 
 #include <benchmark/benchmark.h>
 

@@ -70,17 +70,17 @@ enum class TFaultKind {
     fkInvalidOp,   // 0/0, the root of a negative value, an arc cosine beyond ±1
     // A request the tables do not cover, refused after every text converted, checked in this
     // order; Field names the input it is about.
-    fkSpanNotPositive,        // Span <= 0
-    fkSagNotPositive,         // SagPercent <= 0
-    fkWindRegionOutOfTable,   // WindRegion outside 1..7
-    fkIceRegionOutOfTable,    // IceRegion outside 1..7
-    fkUnknownFamily,          // a family text that is none of the designations; Text holds it
-    fkFiberCountOutOfRange,   // FiberCount outside 1..Limit, the family's last fibre class
-    fkFiberCountNotPositive,  // FiberCount < 1 in a family without fibre classes
-    fkUnknownTerrain,         // a terrain text that is none of the three; Text holds it
-    fkHeightNotPositive,      // SuspensionHeight <= 0
-    fkSagNotBelowHeight,      // InitialSag >= SuspensionHeight: the cable would lie on the ground
-    fkReducedHeightAbove150,  // ReducedHeight > 150 m, beyond the height tables of PUE-7
+    fkSpanNotPositive,       // Span <= 0
+    fkSagNotPositive,        // SagPercent <= 0
+    fkWindRegionOutOfTable,  // WindRegion outside 1..7
+    fkIceRegionOutOfTable,   // IceRegion outside 1..7
+    fkUnknownFamily,         // a family text that is none of the designations; Text holds it
+    fkFiberCountOutOfRange,  // FiberCount outside 1..Limit, the family's last fibre class
+    fkFiberCountNotPositive, // FiberCount < 1 in a family without fibre classes
+    fkUnknownTerrain,        // a terrain text that is none of the three; Text holds it
+    fkHeightNotPositive,     // SuspensionHeight <= 0
+    fkSagNotBelowHeight,     // InitialSag >= SuspensionHeight: the cable would lie on the ground
+    fkReducedHeightAbove150, // ReducedHeight > 150 m, beyond the height tables of PUE-7
 };
 
 // Where and why a calculation stopped. For a conversion or a refusal, the input and its text as

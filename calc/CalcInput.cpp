@@ -1,8 +1,8 @@
-#include "CalcInput.h"
+#include "calc/CalcInput.h"
 
-#include "Catalogue.h"
-#include "NumberText.h"
-#include "SiteClimate.h"
+#include "calc/NumberText.h"
+#include "calc/SiteClimate.h"
+#include "catalogue/Catalogue.h"
 
 namespace cable {
 namespace {

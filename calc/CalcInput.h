@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FpGuard.h"
+#include "calc/FpGuard.h"
 
 #include <cstdint>
 #include <string>
@@ -60,6 +60,5 @@ inline constexpr std::string_view kTerrainTexts[] = {
 
 // Terrain text -> code: the three texts give 1..3 (whole text, case-sensitive), any other 0.
 int32_t TerrainTypeOf(std::string_view text);
-
 
 } // namespace cable

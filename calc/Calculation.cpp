@@ -1,7 +1,7 @@
-#include "Calculation.h"
+#include "calc/Calculation.h"
 
-#include "Catalogue.h"
-#include "FpGuard.h"
+#include "calc/FpGuard.h"
+#include "catalogue/Catalogue.h"
 
 namespace cable {
 

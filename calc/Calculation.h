@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CalcFault.h"
-#include "CalcInput.h"
-#include "CandidateWalk.h"
-#include "SiteClimate.h"
+#include "calc/CalcFault.h"
+#include "calc/CalcInput.h"
+#include "calc/CandidateWalk.h"
+#include "calc/SiteClimate.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "CandidateWalk.h"
+#include "calc/CandidateWalk.h"
 
 namespace cable {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "CableFamily.h"
-#include "CalcInput.h"
-#include "Catalogue.h"
-#include "FpGuard.h"
-#include "LoadCases.h"
-#include "SiteClimate.h"
+#include "calc/CalcInput.h"
+#include "calc/FpGuard.h"
+#include "calc/LoadCases.h"
+#include "calc/SiteClimate.h"
+#include "catalogue/CableFamily.h"
+#include "catalogue/Catalogue.h"
 
 #include <array>
 #include <cstddef>

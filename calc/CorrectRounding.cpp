@@ -1,4 +1,4 @@
-#include "CorrectRounding.h"
+#include "calc/CorrectRounding.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "FpGuard.h"
+#include "calc/FpGuard.h"
 
 namespace cable {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CalcFault.h"
+#include "calc/CalcFault.h"
 
 #include <cfenv>
 

@@ -1,4 +1,4 @@
-#include "LoadCases.h"
+#include "calc/LoadCases.h"
 
 #include <cmath>
 

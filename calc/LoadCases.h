@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CableFamily.h"
-#include "FpGuard.h"
-#include "SagSolver.h"
-#include "SiteClimate.h"
+#include "calc/FpGuard.h"
+#include "calc/SagSolver.h"
+#include "calc/SiteClimate.h"
+#include "catalogue/CableFamily.h"
 
 #include <array>
 

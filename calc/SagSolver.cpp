@@ -1,6 +1,6 @@
-#include "SagSolver.h"
+#include "calc/SagSolver.h"
 
-#include "CorrectRounding.h"
+#include "calc/CorrectRounding.h"
 
 #include <cmath>
 #include <limits>

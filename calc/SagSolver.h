@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FpGuard.h"
+#include "calc/FpGuard.h"
 
 // The cable's state-change equation: a parabola between supports at equal height, l apart,
 // whose unstressed length is fixed by the sag f0 at +20 °C under its own weight.

@@ -1,4 +1,4 @@
-#include "SiteClimate.h"
+#include "calc/SiteClimate.h"
 
 #include <array>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "CableFamily.h"
+#include "catalogue/CableFamily.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -61,9 +61,9 @@ TCableFamily BuildLayeredFamily(const TLayeredFamilyData& data) {
         throw std::logic_error(std::string("core diameters of ") + data.Designation +
                                " do not match its fibre classes");
     }
-    TCableFamily family =
-        EmptyFamily(data.FamilyCode, data.Designation, data.Levels.size(), data.FiberClassCount,
-                    data.FiberClassBounds, TSectionKind::skLayered, data.TensionFactor, data.Rows.size());
+    TCableFamily family = EmptyFamily(
+        data.FamilyCode, data.Designation, data.Levels.size(), data.FiberClassCount,
+        data.FiberClassBounds, TSectionKind::skLayered, data.TensionFactor, data.Rows.size());
 
     // Given columns first.
     for (size_t i = 0; i < data.Rows.size(); ++i) {
@@ -92,9 +92,9 @@ TCableFamily BuildLayeredFamily(const TLayeredFamilyData& data) {
 }
 
 TCableFamily BuildSolidFamily(const TSolidFamilyData& data) {
-    TCableFamily family =
-        EmptyFamily(data.FamilyCode, data.Designation, data.RatedLoads.size(), data.FiberClassCount,
-                    data.FiberClassBounds, TSectionKind::skSolid, data.TensionFactor, data.Rows.size());
+    TCableFamily family = EmptyFamily(data.FamilyCode, data.Designation, data.RatedLoads.size(),
+                                      data.FiberClassCount, data.FiberClassBounds,
+                                      TSectionKind::skSolid, data.TensionFactor, data.Rows.size());
 
     for (size_t i = 0; i < data.Rows.size(); ++i) {
         const TSolidRow& given = data.Rows[i];

@@ -62,9 +62,9 @@ struct TLayeredFamilyData {
     int FamilyCode;
     const char* Designation;
     int FiberClassCount;
-    double Modulus;       // kN/mm², every row
-    double Alpha;         // 1/°C, every row
-    double TensionFactor; // on the wind-and-ice tension in the walk's criterion
+    double Modulus;                           // kN/mm², every row
+    double Alpha;                             // 1/°C, every row
+    double TensionFactor;                     // on the wind-and-ice tension in the walk's criterion
     std::span<const double> FiberClassBounds; // fibres, one per class; empty without classes
     std::span<const TLayeredLevel> Levels;
     std::span<const double>
@@ -87,7 +87,7 @@ struct TSolidFamilyData {
     double TensionFactor;
     std::span<const double> FiberClassBounds; // fibres, one per class; empty without classes
     std::span<const double> RatedLoads;       // kN, by level
-    std::span<const TSolidRow> Rows;    // level-major, class-minor
+    std::span<const TSolidRow> Rows;          // level-major, class-minor
 };
 
 // The two derivation rules: given columns first, then the derived ones for every row in index

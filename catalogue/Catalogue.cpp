@@ -1,6 +1,6 @@
-#include "Catalogue.h"
+#include "catalogue/Catalogue.h"
 
-#include "families/Families.h"
+#include "catalogue/families/Families.h"
 
 #include <array>
 #include <stdexcept>
@@ -18,8 +18,7 @@ struct TCatalogue {
     TCatalogue() {
         for (size_t code = 0; code < Tables.size(); ++code) {
             const TCableFamily& family = Tables[code];
-            if (family.FamilyCode != static_cast<int>(code) ||
-                family.LevelCount > kMaxLevelCount) {
+            if (family.FamilyCode != static_cast<int>(code) || family.LevelCount > kMaxLevelCount) {
                 throw std::logic_error("catalogue table of " + family.Designation +
                                        " is out of place");
             }

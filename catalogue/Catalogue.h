@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CableFamily.h"
+#include "catalogue/CableFamily.h"
 
 #include <span>
 #include <string_view>

@@ -39,7 +39,8 @@ void ReadCsv(std::istream& in, const TCsvRecordHandler& onRecord);
 // Appends one field, quoted where the dialect needs it: in the ',' dialect when it holds a comma,
 // a quote, a line break or leading or trailing white space; in the ';' dialect only when it holds
 // a semicolon, a quote or a line break.
-void AppendCsvField(std::string& out, std::string_view field, const TCsvDialect& dialect = kCommaDialect);
+void AppendCsvField(std::string& out, std::string_view field,
+                    const TCsvDialect& dialect = kCommaDialect);
 
 // Appends fields separated by the dialect's delimiter and a terminating LF.
 void AppendCsvRecord(std::string& out, const std::vector<std::string_view>& fields,

@@ -1,11 +1,11 @@
-#include "CsvBatch.h"
+#include "cli/CsvBatch.h"
 
-#include "Calculation.h"
-#include "Csv.h"
-#include "Messages.h"
-#include "OrderedPool.h"
-#include "Request.h"
-#include "ShownTexts.h"
+#include "calc/Calculation.h"
+#include "cli/Csv.h"
+#include "cli/OrderedPool.h"
+#include "cli/Request.h"
+#include "present/Messages.h"
+#include "present/ShownTexts.h"
 
 #include <array>
 #include <memory>

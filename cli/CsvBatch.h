@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Io.h"
+#include "cli/Io.h"
 
 #include <istream>
 #include <ostream>

@@ -1,4 +1,4 @@
-#include "Io.h"
+#include "cli/Io.h"
 
 #include <cerrno>
 #include <cstring>

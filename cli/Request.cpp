@@ -1,8 +1,8 @@
-#include "Request.h"
+#include "cli/Request.h"
 
-#include "Captions.h"
-#include "Csv.h"
-#include "NumberFormat.h"
+#include "cli/Csv.h"
+#include "present/Captions.h"
+#include "present/NumberFormat.h"
 
 namespace cable::cli {
 
@@ -48,10 +48,10 @@ void AppendTrace(std::string& out, const TCalculation& calculation, std::string_
         if (!prefixField.empty()) {
             fields.push_back(prefixField);
         }
-        for (std::string_view f : {std::string_view(row), std::string_view(rated),
-                                   std::string_view(tension), std::string_view(criterion),
-                                   std::string_view(permissible), std::string_view(last),
-                                   DecisionName(step.Decision)}) {
+        for (std::string_view f :
+             {std::string_view(row), std::string_view(rated), std::string_view(tension),
+              std::string_view(criterion), std::string_view(permissible), std::string_view(last),
+              DecisionName(step.Decision)}) {
             fields.push_back(f);
         }
         AppendCsvRecord(out, fields, dialect);

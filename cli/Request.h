@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Calculation.h"
-#include "Csv.h"
+#include "calc/Calculation.h"
+#include "cli/Csv.h"
 
 #include <string>
 #include <string_view>

@@ -1,10 +1,10 @@
-#include "Tables.h"
+#include "cli/Tables.h"
 
-#include "Csv.h"
-#include "HtmlReport.h"
-#include "LineTexts.h"
-#include "NumberFormat.h"
-#include "ShownTexts.h"
+#include "cli/Csv.h"
+#include "present/NumberFormat.h"
+#include "present/ShownTexts.h"
+#include "report/HtmlReport.h"
+#include "report/LineTexts.h"
 
 namespace cable::cli {
 namespace {

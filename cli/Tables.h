@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Section.h"
-#include "SpanLimits.h"
-#include "Stringing.h"
+#include "line/Section.h"
+#include "line/SpanLimits.h"
+#include "line/Stringing.h"
 
 #include <optional>
 #include <string>

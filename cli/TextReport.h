@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ShownTexts.h"
+#include "present/ShownTexts.h"
 
 #include <string>
 

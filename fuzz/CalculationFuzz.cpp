@@ -6,9 +6,9 @@
 // Checked: no crash and no sanitizer report; every text written is a number in the general
 // format or one of the two verdicts; every fault is a conversion error naming the text it is
 // about, one of the three floating-point faults or a refusal of a request the tables do not cover.
-#include "Calculation.h"
-#include "Messages.h"
-#include "ShownTexts.h"
+#include "calc/Calculation.h"
+#include "present/Messages.h"
+#include "present/ShownTexts.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -3,8 +3,8 @@
 // and exactly one result row per request record, each row of the output's width, and nothing on the
 // error stream. The trace is requested on every other input by the last byte, so that its
 // output is exercised too; it must then be CSV with its header.
-#include "Csv.h"
-#include "CsvBatch.h"
+#include "cli/Csv.h"
+#include "cli/CsvBatch.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "Clearance.h"
+#include "line/Clearance.h"
 
 namespace cable {
 

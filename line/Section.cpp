@@ -1,4 +1,4 @@
-#include "Section.h"
+#include "line/Section.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Calculation.h"
-#include "Clearance.h"
-#include "FpGuard.h"
-#include "Stringing.h"
-#include "SupportLoads.h"
+#include "calc/Calculation.h"
+#include "calc/FpGuard.h"
+#include "line/Clearance.h"
+#include "line/Stringing.h"
+#include "line/SupportLoads.h"
 
 #include <span>
 #include <string>

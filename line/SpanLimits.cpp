@@ -1,7 +1,7 @@
-#include "SpanLimits.h"
+#include "line/SpanLimits.h"
 
-#include "Calculation.h"
-#include "Clearance.h"
+#include "calc/Calculation.h"
+#include "line/Clearance.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CableFamily.h"
-#include "CalcFault.h"
-#include "CalcInput.h"
+#include "calc/CalcFault.h"
+#include "calc/CalcInput.h"
+#include "catalogue/CableFamily.h"
 
 #include <optional>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "Stringing.h"
+#include "line/Stringing.h"
 
-#include "FpGuard.h"
-#include "SagSolver.h"
+#include "calc/FpGuard.h"
+#include "calc/SagSolver.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "SupportLoads.h"
+#include "line/SupportLoads.h"
 
 namespace cable {
 

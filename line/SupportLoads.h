@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FpGuard.h"
-#include "LoadCases.h"
+#include "calc/FpGuard.h"
+#include "calc/LoadCases.h"
 
 #include <array>
 #include <span>

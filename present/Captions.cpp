@@ -1,6 +1,6 @@
-#include "Captions.h"
+#include "present/Captions.h"
 
-#include "NumberFormat.h"
+#include "present/NumberFormat.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CandidateWalk.h"
-#include "LoadCases.h"
+#include "calc/CandidateWalk.h"
+#include "calc/LoadCases.h"
 
 #include <optional>
 #include <span>

@@ -1,9 +1,9 @@
-#include "Messages.h"
+#include "present/Messages.h"
 
-#include "CalcInput.h"
-#include "Catalogue.h"
-#include "NumberFormat.h"
-#include "SiteClimate.h"
+#include "calc/CalcInput.h"
+#include "calc/SiteClimate.h"
+#include "catalogue/Catalogue.h"
+#include "present/NumberFormat.h"
 
 #include <iterator>
 #include <string_view>

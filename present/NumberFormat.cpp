@@ -1,4 +1,4 @@
-#include "NumberFormat.h"
+#include "present/NumberFormat.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,6 +1,6 @@
-#include "ShownTexts.h"
+#include "present/ShownTexts.h"
 
-#include "NumberFormat.h"
+#include "present/NumberFormat.h"
 
 namespace cable {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Calculation.h"
-#include "Captions.h"
+#include "calc/Calculation.h"
+#include "present/Captions.h"
 
 #include <array>
 #include <string>

@@ -1,11 +1,11 @@
-#include "HtmlReport.h"
+#include "report/HtmlReport.h"
 
-#include "CableVersion.h"
+#include "version/CableVersion.h"
 
-#include "Captions.h"
-#include "LineTexts.h"
-#include "NumberFormat.h"
-#include "ShownTexts.h"
+#include "present/Captions.h"
+#include "present/NumberFormat.h"
+#include "present/ShownTexts.h"
+#include "report/LineTexts.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CalcFault.h"
-#include "CalcInput.h"
-#include "Calculation.h"
-#include "Section.h"
-#include "Stringing.h"
+#include "calc/CalcFault.h"
+#include "calc/CalcInput.h"
+#include "calc/Calculation.h"
+#include "line/Section.h"
+#include "line/Stringing.h"
 
 #include <chrono>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "LineTexts.h"
+#include "report/LineTexts.h"
 
-#include "NumberFormat.h"
+#include "present/NumberFormat.h"
 
 namespace cable {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Captions.h"
-#include "LoadCases.h"
-#include "Section.h"
+#include "calc/LoadCases.h"
+#include "line/Section.h"
+#include "present/Captions.h"
 
 #include <optional>
 #include <string>

@@ -1,10 +1,10 @@
 #pragma once
 
 // Reference requests and small helpers shared by the suites of the core.
-#include "Calculation.h"
-#include "Catalogue.h"
-#include "Messages.h"
-#include "ShownTexts.h"
+#include "calc/Calculation.h"
+#include "catalogue/Catalogue.h"
+#include "present/Messages.h"
+#include "present/ShownTexts.h"
 
 #include <bit>
 #include <cstdint>

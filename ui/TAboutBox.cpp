@@ -1,4 +1,4 @@
-#include "TAboutBox.h"
+#include "ui/TAboutBox.h"
 
 #include "ui_TAboutBox.h"
 

@@ -1,13 +1,13 @@
-#include "TForm1.h"
+#include "ui/TForm1.h"
 
-#include "TAboutBox.h"
+#include "ui/TAboutBox.h"
 #include "ui_TForm1.h"
 
-#include "Calculation.h"
-#include "Catalogue.h"
-#include "HtmlReport.h"
-#include "Messages.h"
-#include "ShownTexts.h"
+#include "calc/Calculation.h"
+#include "catalogue/Catalogue.h"
+#include "present/Messages.h"
+#include "present/ShownTexts.h"
+#include "report/HtmlReport.h"
 
 #include <QApplication>
 #include <QComboBox>

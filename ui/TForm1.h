@@ -5,8 +5,8 @@
 #include <array>
 #include <memory>
 
-#include "CalcInput.h"
-#include "Captions.h"
+#include "calc/CalcInput.h"
+#include "present/Captions.h"
 
 namespace Ui {
 class TForm1;

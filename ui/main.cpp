@@ -1,6 +1,6 @@
-#include "CableVersion.h"
-#include "TAboutBox.h"
-#include "TForm1.h"
+#include "ui/TAboutBox.h"
+#include "ui/TForm1.h"
+#include "version/CableVersion.h"
 
 #include <QApplication>
 

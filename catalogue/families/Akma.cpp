@@ -1,6 +1,6 @@
 // Family АКМа: layered, 2 levels x 4 fibre classes, Modulus 50 kN/mm², Alpha 6e-06 1/°C; its walk
 // judges the wind-and-ice tension itself (factor 1).
-#include "Families.h"
+#include "catalogue/families/Families.h"
 
 namespace cable::families {
 namespace {

@@ -1,5 +1,5 @@
 // Family АКМб: layered, 4 levels x 4 fibre classes, Modulus 125 kN/mm², Alpha 1.3e-05 1/°C.
-#include "Families.h"
+#include "catalogue/families/Families.h"
 
 namespace cable::families {
 namespace {

@@ -1,5 +1,5 @@
 // Family АКСб: solid, 5 levels x 5 fibre classes; OuterDiameter, Modulus and Alpha per row.
-#include "Families.h"
+#include "catalogue/families/Families.h"
 
 namespace cable::families {
 namespace {

@@ -1,6 +1,6 @@
 // Family БКМа: layered, 2 levels, no fibre classes, one CoreDiameter 5.7 mm,
 // Modulus 50 kN/mm², Alpha 6e-06 1/°C.
-#include "Families.h"
+#include "catalogue/families/Families.h"
 
 namespace cable::families {
 namespace {

@@ -1,6 +1,6 @@
 // Family БКМб: layered, 4 levels, no fibre classes, one CoreDiameter 5.7 mm,
 // Modulus 125 kN/mm², Alpha 1.3e-05 1/°C.
-#include "Families.h"
+#include "catalogue/families/Families.h"
 
 namespace cable::families {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../CableFamily.h"
+#include "catalogue/CableFamily.h"
 
 // One function per family, each in its own file with the family's table as constant data.
 namespace cable::families {

@@ -1,6 +1,6 @@
-#include "CsvBatch.h"
+#include "cli/CsvBatch.h"
 
-#include "Factory.h"
+#include "tests/Factory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "LineTexts.h"
-#include "NumberFormat.h"
-#include "Section.h"
-#include "Tables.h"
+#include "cli/Tables.h"
+#include "line/Section.h"
+#include "present/NumberFormat.h"
+#include "report/LineTexts.h"
 
-#include "Factory.h"
+#include "tests/Factory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "TAboutBox.h"
-#include "TForm1.h"
+#include "ui/TAboutBox.h"
+#include "ui/TForm1.h"
 
-#include "Captions.h"
+#include "present/Captions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -550,9 +550,9 @@ void TWindowTest::resultCaptions_data() {
     QTest::addColumn<QString>("caption");
     // The controls that show the page lines, top to bottom; a tab sheet shows its page's caption.
     const QStringList controls = {
-        "TabSheet2", "Label12", "Label13", "Label6",  "Label8",  "Label28", "Label29", "Label30",
+        "TabSheet2", "Label12",   "Label13", "Label6",  "Label8",  "Label28", "Label29", "Label30",
         "Label31",   "TabSheet3", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19",
-        "Label20",   "Label21", "Label22", "Label24", "Label25", "Label23", "Label26", "Label27"};
+        "Label20",   "Label21",   "Label22", "Label24", "Label25", "Label23", "Label26", "Label27"};
     const auto lines = cable::ResultPageLines();
     QCOMPARE(static_cast<qsizetype>(lines.size()), controls.size());
     for (qsizetype i = 0; i < controls.size(); ++i) {
@@ -562,8 +562,9 @@ void TWindowTest::resultCaptions_data() {
             << QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
     }
     QTest::newRow("Label11 at start")
-        << "Label11" << QString::fromUtf8(cable::kStartVerdict.data(),
-                                          static_cast<qsizetype>(cable::kStartVerdict.size()));
+        << "Label11"
+        << QString::fromUtf8(cable::kStartVerdict.data(),
+                             static_cast<qsizetype>(cable::kStartVerdict.size()));
 }
 
 void TWindowTest::resultCaptions() {

@@ -1,4 +1,4 @@
-#include "SiteClimate.h"
+#include "calc/SiteClimate.h"
 
 #include <gtest/gtest.h>
 

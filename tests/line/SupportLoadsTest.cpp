@@ -1,6 +1,6 @@
-#include "SupportLoads.h"
-#include "Factory.h"
-#include "Section.h"
+#include "line/SupportLoads.h"
+#include "line/Section.h"
+#include "tests/Factory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Section.h"
-#include "Factory.h"
-#include "NumberText.h"
+#include "line/Section.h"
+#include "calc/NumberText.h"
+#include "tests/Factory.h"
 
 #include <gtest/gtest.h>
 

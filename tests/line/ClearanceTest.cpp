@@ -1,6 +1,6 @@
-#include "Clearance.h"
-#include "Factory.h"
-#include "Section.h"
+#include "line/Clearance.h"
+#include "line/Section.h"
+#include "tests/Factory.h"
 
 #include <gtest/gtest.h>
 

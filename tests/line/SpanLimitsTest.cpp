@@ -1,6 +1,6 @@
-#include "SpanLimits.h"
-#include "Clearance.h"
-#include "Factory.h"
+#include "line/SpanLimits.h"
+#include "line/Clearance.h"
+#include "tests/Factory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "NumberText.h"
-#include "Messages.h"
+#include "calc/NumberText.h"
+#include "present/Messages.h"
 
 #include <gtest/gtest.h>
 

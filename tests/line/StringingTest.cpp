@@ -1,6 +1,6 @@
-#include "Factory.h"
-#include "NumberFormat.h"
-#include "Stringing.h"
+#include "line/Stringing.h"
+#include "present/NumberFormat.h"
+#include "tests/Factory.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +37,7 @@ TEST(ComputeStringing, AgreesWithTheLoadCasesAndTheRequestedSag) {
     for (const Case& c : {Case{"АКМб", "50", "1"}, Case{"АКСа", "100", "2"},
                           Case{"БКМа", "120", "3"}, Case{"АКСб", "10", "0.4"}}) {
         const TCalculation walk = RunCalculation(
-            Request({{F::rfFamily, c.family}, {F::rfSpan, c.span}, {F::rfSagPercent, c.sag}}),
-            ".");
+            Request({{F::rfFamily, c.family}, {F::rfSpan, c.span}, {F::rfSagPercent, c.sag}}), ".");
         ASSERT_TRUE(walk.Ok()) << c.family;
         const TStringing table = Stringing(walk, {-50, 5, 20, 50});
         ASSERT_TRUE(table.Ok());
@@ -70,9 +69,10 @@ TEST(ComputeStringing, DefaultAkmbFigures) {
 }
 
 TEST(ComputeStringing, AnyRowAndItsFault) {
-    const TCalculation request = ParseRequest(Request({{F::rfFamily, "АКМб"}, {F::rfSpan, "200"}}),
-                                              ".");
-    const TStringing row12 = ComputeStringing(request.Input, 12, FindFamily(3)->Candidates[12], {20});
+    const TCalculation request =
+        ParseRequest(Request({{F::rfFamily, "АКМб"}, {F::rfSpan, "200"}}), ".");
+    const TStringing row12 =
+        ComputeStringing(request.Input, 12, FindFamily(3)->Candidates[12], {20});
     EXPECT_EQ(row12.Cable.RatedLoad, 12);
     EXPECT_EQ(row12.Points[0].Sag, 2);
 

@@ -1,4 +1,4 @@
-#include "SagSolver.h"
+#include "calc/SagSolver.h"
 
 #include <gtest/gtest.h>
 
@@ -53,8 +53,8 @@ TEST_F(SagSolverTest, ReferenceFiguresInBothBranches) {
         EXPECT_NEAR(r.Tension, c.tension, kSixDecimals) << "f0 " << c.f0 << ", t " << c.t;
         EXPECT_EQ(r.Branch, c.branch) << "f0 " << c.f0 << ", t " << c.t;
     }
-    EXPECT_NEAR(ComputeInitialState(guard_, kSpan, 1.5, kMass, kModulus, kArea).UnstressedLength, 50.097731,
-                kSixDecimals);
+    EXPECT_NEAR(ComputeInitialState(guard_, kSpan, 1.5, kMass, kModulus, kArea).UnstressedLength,
+                50.097731, kSixDecimals);
 }
 
 TEST_F(SagSolverTest, TwentyDegreesOwnWeightReturnsTheInitialState) {
@@ -100,8 +100,7 @@ TEST_F(SagSolverTest, FaultsRaiseTheirMessages) {
         try {
             const TInitialState s =
                 ComputeInitialState(guard_, c.span, c.f0, kMass, kModulus, c.area);
-            SolveSag(guard_, c.span, s.UnstressedLength, kAlpha, kModulus, c.area, 5,
-                     s.UnitWeight);
+            SolveSag(guard_, c.span, s.UnstressedLength, kAlpha, kModulus, c.area, 5, s.UnitWeight);
             ADD_FAILURE() << "no fault for span " << c.span << ", f0 " << c.f0;
         } catch (const TCalcFault& fault) {
             EXPECT_EQ(fault.Kind, c.kind) << "span " << c.span << ", f0 " << c.f0;

@@ -1,5 +1,5 @@
 // The floating-point state belongs to the calculation while it runs and to its caller otherwise.
-#include "Factory.h"
+#include "tests/Factory.h"
 
 #include <gtest/gtest.h>
 

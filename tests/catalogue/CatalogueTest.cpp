@@ -1,7 +1,7 @@
 // The six cable families: their tables, the derived columns, and the walk through each of them
 // for the requests the catalogue documents.
-#include "Factory.h"
-#include "NumberFormat.h"
+#include "present/NumberFormat.h"
+#include "tests/Factory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "LoadCases.h"
-#include "Factory.h"
+#include "calc/LoadCases.h"
+#include "tests/Factory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "CalcInput.h"
-#include "Factory.h"
+#include "calc/CalcInput.h"
+#include "tests/Factory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Factory.h"
+#include "tests/Factory.h"
 
 #include <gtest/gtest.h>
 
