@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The cable-selector authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the calculation and of the CSV batch of cable-calc.
 //
 //   Calculation/Default      the eight default texts to the verdict and the texts the window

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The cable-selector authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and peak memory of the window against a Qt main window that shows one label
 # (empty-window --text: every window with text loads the fonts, so this is the floor a real
 # window is compared with), and the bare empty main window beside them for reference.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The cable-selector authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "calc/CalcInput.h"

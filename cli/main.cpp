@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The cable-selector authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cable-calc: the calculation of the cable selector from the command line.
 #include "calc/CalcInput.h"
 #include "calc/Calculation.h"

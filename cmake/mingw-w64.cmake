@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The cable-selector authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64, the posix thread model
 # (g++-mingw-w64-x86-64-posix, whose libstdc++ has std::thread). scripts/windows-check.sh uses it:
 #   cmake -S . -B build-windows --toolchain cmake/mingw-w64.cmake -DCABLE_BUILD_UI=OFF \

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The cable-selector authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary texts in the eight input fields through the whole calculation. The input is the
 // eight texts separated by line feeds, in the order span, sag, wind region, ice region, family,
 // fibres, terrain, height (missing ones are empty); a ninth line, when present and free of

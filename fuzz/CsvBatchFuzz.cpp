@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The cable-selector authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes into the CSV batch of cable-calc. Checked: no crash and no sanitizer report;
 // either a usage error (exit status 2 and a message as the error stream's last line) or a header
 // and exactly one result row per request record, each row of the output's width, and nothing on the

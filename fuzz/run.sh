@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The cable-selector authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-fuzz/ and runs them, each on a copy of its seed corpus.
 # Usage: fuzz/run.sh [SECONDS_PER_TARGET]   (default 600; both targets run side by side)

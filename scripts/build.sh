@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The cable-selector authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build needs, then configures and builds in build/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

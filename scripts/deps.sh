@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The cable-selector authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build needs, when missing. Usage: scripts/deps.sh PACKAGE...
 # As root it runs apt-get; otherwise it prints the apt-get line to run and fails.
 set -euo pipefail

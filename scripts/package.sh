@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The cable-selector authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of both programs into dist/ with CPack (build in build-package/),
 # then checks the desktop entry and the AppStream metainfo inside it with their validators.
 # Install it with: apt-get install ./dist/cable-selector_*.deb

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The cable-selector authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages of the build, sourced by the start and test scripts.
 BUILD_PACKAGES=(cmake make g++ pkg-config libgtest-dev libcli11-dev libcsv-dev qt6-base-dev
                 fonts-liberation2)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The cable-selector authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the window on a virtual display and grabs PNG screenshots of it: the start, the three
 # pages after a calculation, a long verdict, the error box, the file menu and its save dialog, and
 # the about dialog.

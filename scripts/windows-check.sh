@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The cable-selector authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Proves the core on Windows: builds the core, the catalogue, cable-calc and their GoogleTest
 # suites for 64-bit Windows with MinGW-w64 (cmake/mingw-w64.cmake), runs the suites under Wine,
 # then runs the golden comparison (tests/golden/compare.py) between the Linux cable-calc and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The cable-selector authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Family АКМа: layered, 2 levels x 4 fibre classes, Modulus 50 kN/mm², Alpha 6e-06 1/°C; its walk
 // judges the wind-and-ice tension itself (factor 1).
 #include "catalogue/families/Families.h"

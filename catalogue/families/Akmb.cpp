@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The cable-selector authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Family АКМб: layered, 4 levels x 4 fibre classes, Modulus 125 kN/mm², Alpha 1.3e-05 1/°C.
 #include "catalogue/families/Families.h"
 

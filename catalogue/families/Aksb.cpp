@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The cable-selector authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Family АКСб: solid, 5 levels x 5 fibre classes; OuterDiameter, Modulus and Alpha per row.
 #include "catalogue/families/Families.h"
 

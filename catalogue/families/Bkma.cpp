@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The cable-selector authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Family БКМа: layered, 2 levels, no fibre classes, one CoreDiameter 5.7 mm,
 // Modulus 50 kN/mm², Alpha 6e-06 1/°C.
 #include "catalogue/families/Families.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The cable-selector authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Family БКМб: layered, 4 levels, no fibre classes, one CoreDiameter 5.7 mm,
 // Modulus 125 kN/mm², Alpha 1.3e-05 1/°C.
 #include "catalogue/families/Families.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The cable-selector authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floating-point state belongs to the calculation while it runs and to its caller otherwise.
 #include "tests/Factory.h"
 

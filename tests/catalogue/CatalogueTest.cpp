@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The cable-selector authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six cable families: their tables, the derived columns, and the walk through each of them
 // for the requests the catalogue documents.
 #include "present/NumberFormat.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The cable-selector authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compares what cable-calc shows with what the cable-calc of another commit showed.
 
 Usage: tests/golden/compare.py [COMMIT | --old PATH] [--rows N] [--new PATH] [--keep DIR]

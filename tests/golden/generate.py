@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The cable-selector authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the requests of the golden comparison as CSV on standard output.
 
 Usage: generate.py [ROWS] [SEED]   (default 320000 rows, seed 1)

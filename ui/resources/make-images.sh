@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The cable-selector authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the about dialog's picture (AboutPicture.jpg) and the application icon (AppIcon.png, and
 # for the desktop's menu AppIcon.svg and AppIcon-48.png): an optical cable hanging between two
 # supports. Needs ImageMagick's `convert` and librsvg's `rsvg-convert`.
