@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The cable-selector authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "calc/CalcFault.h"
+#include "calc/CalcInput.h"
+
+#include <CLI/CLI.hpp>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// The options cable-calc's commands share, and how a command ends.
+namespace cable::cli {
+
+// A usage error found after parsing: "cable-calc: <message>", exit status 2.
+class TUsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char* kClearanceHelp =
+    "required distance between the cable and the ground, m: every load case whose lowest point is "
+    "below it is marked and warned of";
+inline constexpr const char* kSpansHelp =
+    "the spans of a tension section, m, comma-separated: 80,95,110,70";
+
+// The eight request options, each a text read exactly as the window's field; added, when given,
+// collects the options in the order of the window's first page.
+void AddRequestOptions(CLI::App& app, TInputTexts& texts,
+                       std::vector<CLI::Option*>* added = nullptr);
+
+// A number option of the tool itself, read with '.' whatever the locale.
+double NumberOption(const std::string& text, const char* name);
+
+// --clearance: a distance in metres, 0 or more; none when the text is empty.
+std::optional<double> ClearanceOption(const std::string& text);
+
+// --spans: a comma-separated list of positive numbers, "80,95,110,70".
+std::vector<double> SpansOption(const std::string& text);
+
+// The temperatures of --from, --to and --step.
+std::vector<double> TemperatureOptions(const std::string& fromText, const std::string& toText,
+                                       const std::string& stepText);
+
+// A value that is the name of one of the tool's options ("--span --sag 2") is a usage error: the
+// value was forgotten, and the option name must not be read as a text.
+void RejectOptionNamesAsValues(CLI::App& app);
+
+// The message of a calculation that stopped on standard error; returns kExitCalcError.
+int CalcFailure(const std::string& message);
+int CalcFailure(const TCalcFault& fault);
+
+} // namespace cable::cli
