@@ -39,7 +39,9 @@ struct TCandidateEvaluation {
     TWalkDecision Decision = TWalkDecision::wdFault;
     TVerdictKind Verdict = TVerdictKind::vkNone; // what the verdict reads after this candidate
 
-    double WindIceTension() const { return Results.Cases[0].Tension; } // T1, kN
+    double WindIceTension() const {
+        return Results.Case(TLoadCaseKind::lcWindIce).Tension;
+    } // T1, kN
     bool Decided() const { return Decision != TWalkDecision::wdFault; }
 };
 

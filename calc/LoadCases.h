@@ -39,6 +39,17 @@ inline constexpr std::array<TLoadCase, kLoadCaseCount> kLoadCases = {{
     {TLoadCaseKind::lcWindNoIce, -5, false, TWindArea::waBare},
 }};
 
+// Every case stands at the index of its kind: a case's results are found by its kind.
+constexpr bool CasesStandAtTheirKind() {
+    for (size_t i = 0; i < kLoadCases.size(); ++i) {
+        if (static_cast<size_t>(kLoadCases[i].Kind) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(CasesStandAtTheirKind(), "kLoadCases is in the order of TLoadCaseKind");
+
 // Loads per metre of one case on one candidate, N/m.
 struct TCaseLoad {
     double Vertical = 0;     // V: own weight, plus the ice sleeve when WithIce

@@ -8,40 +8,52 @@
 
 namespace cable {
 
-std::string_view LoadCaseCaption(TLoadCaseKind kind) {
-    switch (kind) {
-    case TLoadCaseKind::lcWindIce:
-        return "Режим: максимальный ветер и максимальный гололед";
-    case TLoadCaseKind::lcPlus5:
-        return "Температура плюс 5 без ветра и гололеда";
-    case TLoadCaseKind::lcPlus50:
-        return "Максимальная температура: плюс 50 С";
-    case TLoadCaseKind::lcMinus50:
-        return "Минимальная температура: минус 50 С";
-    case TLoadCaseKind::lcIceNoWind:
-        return "Максимальный гололед без ветра";
-    case TLoadCaseKind::lcWindNoIce:
-        break;
+namespace {
+
+// What a load case is called where people read it.
+struct TCaseCaptions {
+    TLoadCaseKind Kind;
+    std::string_view Caption;      // the window's heading
+    std::string_view Name;         // within a sentence
+    std::string_view ShortCaption; // a table's column heading
+};
+constexpr std::array<TCaseCaptions, kLoadCaseCount> kCaseCaptions = {{
+    {TLoadCaseKind::lcWindIce, "Режим: максимальный ветер и максимальный гололед",
+     "максимальный ветер и максимальный гололед", "Ветер и гололед"},
+    {TLoadCaseKind::lcPlus5, "Температура плюс 5 без ветра и гололеда",
+     "температура плюс 5 без ветра и гололеда", "+5 °С"},
+    {TLoadCaseKind::lcPlus50, "Максимальная температура: плюс 50 С",
+     "максимальная температура плюс 50 С", "+50 °С"},
+    {TLoadCaseKind::lcMinus50, "Минимальная температура: минус 50 С",
+     "минимальная температура минус 50 С", "−50 °С"},
+    {TLoadCaseKind::lcIceNoWind, "Максимальный гололед без ветра", "максимальный гололед без ветра",
+     "Гололед"},
+    {TLoadCaseKind::lcWindNoIce, "Максимальный ветер без гололеда",
+     "максимальный ветер без гололеда", "Ветер"},
+}};
+
+constexpr bool CaptionsStandAtTheirKind() {
+    for (size_t i = 0; i < kCaseCaptions.size(); ++i) {
+        if (static_cast<size_t>(kCaseCaptions[i].Kind) != i) {
+            return false;
+        }
     }
-    return "Максимальный ветер без гололеда";
+    return true;
+}
+static_assert(CaptionsStandAtTheirKind(), "kCaseCaptions is in the order of TLoadCaseKind");
+
+const TCaseCaptions& CaptionsOf(TLoadCaseKind kind) {
+    return kCaseCaptions[static_cast<size_t>(kind)];
+}
+
+} // namespace
+
+std::string_view LoadCaseCaption(TLoadCaseKind kind) {
+    return CaptionsOf(kind).Caption;
 }
 
 std::string_view LoadCaseName(TLoadCaseKind kind) {
-    switch (kind) {
-    case TLoadCaseKind::lcWindIce:
-        return "максимальный ветер и максимальный гололед";
-    case TLoadCaseKind::lcPlus5:
-        return "температура плюс 5 без ветра и гололеда";
-    case TLoadCaseKind::lcPlus50:
-        return "максимальная температура плюс 50 С";
-    case TLoadCaseKind::lcMinus50:
-        return "минимальная температура минус 50 С";
-    case TLoadCaseKind::lcIceNoWind:
-        return "максимальный гололед без ветра";
-    case TLoadCaseKind::lcWindNoIce:
-        break;
-    }
-    return "максимальный ветер без гололеда";
+    return CaptionsOf(kind).Name;
 }
 
 std::string LoadCaseTitle(TLoadCaseKind kind) {
@@ -60,21 +72,7 @@ std::string LoadCaseTitle(TLoadCaseKind kind) {
 }
 
 std::string_view LoadCaseShortCaption(TLoadCaseKind kind) {
-    switch (kind) {
-    case TLoadCaseKind::lcWindIce:
-        return "Ветер и гололед";
-    case TLoadCaseKind::lcPlus5:
-        return "+5 °С";
-    case TLoadCaseKind::lcPlus50:
-        return "+50 °С";
-    case TLoadCaseKind::lcMinus50:
-        return "−50 °С";
-    case TLoadCaseKind::lcIceNoWind:
-        return "Гололед";
-    case TLoadCaseKind::lcWindNoIce:
-        break;
-    }
-    return "Ветер";
+    return CaptionsOf(kind).ShortCaption;
 }
 
 std::string ChoiceVerdict(double ratedLoad, std::string_view decimalSeparator) {

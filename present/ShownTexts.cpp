@@ -4,40 +4,45 @@
 
 #include "present/NumberFormat.h"
 
+#include <optional>
+
 namespace cable {
 namespace {
 
 // The case and quantity behind each of the thirteen numeric fields.
 struct TFieldSource {
     TShownField Field;
-    int Case; // index in kLoadCases; -1 for the long-term load
+    std::optional<TLoadCaseKind> Case; // none for the long-term load
     bool Tension;
 };
+using K = TLoadCaseKind;
 constexpr std::array<TFieldSource, kShownFieldCount - 1> kSources = {{
-    {TShownField::sfSagWindIce, 0, false},
-    {TShownField::sfTensionWindIce, 0, true},
-    {TShownField::sfSagPlus5, 1, false},
-    {TShownField::sfTensionPlus5, 1, true},
-    {TShownField::sfLongTermLoad, -1, false},
-    {TShownField::sfSagPlus50, 2, false},
-    {TShownField::sfTensionPlus50, 2, true},
-    {TShownField::sfSagMinus50, 3, false},
-    {TShownField::sfTensionMinus50, 3, true},
-    {TShownField::sfSagIceNoWind, 4, false},
-    {TShownField::sfTensionIceNoWind, 4, true},
-    {TShownField::sfSagWindNoIce, 5, false},
-    {TShownField::sfTensionWindNoIce, 5, true},
+    {TShownField::sfSagWindIce, K::lcWindIce, false},
+    {TShownField::sfTensionWindIce, K::lcWindIce, true},
+    {TShownField::sfSagPlus5, K::lcPlus5, false},
+    {TShownField::sfTensionPlus5, K::lcPlus5, true},
+    {TShownField::sfLongTermLoad, std::nullopt, false},
+    {TShownField::sfSagPlus50, K::lcPlus50, false},
+    {TShownField::sfTensionPlus50, K::lcPlus50, true},
+    {TShownField::sfSagMinus50, K::lcMinus50, false},
+    {TShownField::sfTensionMinus50, K::lcMinus50, true},
+    {TShownField::sfSagIceNoWind, K::lcIceNoWind, false},
+    {TShownField::sfTensionIceNoWind, K::lcIceNoWind, true},
+    {TShownField::sfSagWindNoIce, K::lcWindNoIce, false},
+    {TShownField::sfTensionWindNoIce, K::lcWindNoIce, true},
 }};
 
 bool Reached(const TCandidateResults& results, const TFieldSource& source) {
-    return source.Case < 0 ? results.LongTermLoadKnown : source.Case < results.CasesSolved;
+    // The cases are solved in the order of their kinds.
+    return source.Case ? static_cast<int>(*source.Case) < results.CasesSolved
+                       : results.LongTermLoadKnown;
 }
 
 double Value(const TCandidateResults& results, const TFieldSource& source) {
-    if (source.Case < 0) {
+    if (!source.Case) {
         return results.LongTermLoad;
     }
-    const TCaseResult& result = results.Cases[static_cast<size_t>(source.Case)];
+    const TCaseResult& result = results.Case(*source.Case);
     return source.Tension ? result.Tension : result.Sag;
 }
 

@@ -82,9 +82,20 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     move(kStartPosition);
     ui_->Edit1->setFocus(); // the first control of the tab order is active at start
 
-    resultEdits_ = {ui_->Edit4,  ui_->Edit6,  ui_->Edit16, ui_->Edit15, ui_->Edit17,
-                    ui_->Edit5,  ui_->Edit8,  ui_->Edit9,  ui_->Edit10, ui_->Edit11,
-                    ui_->Edit12, ui_->Edit13, ui_->Edit14};
+    using F = cable::TShownField;
+    resultEdits_ = {{{F::sfSagWindIce, ui_->Edit4},
+                     {F::sfTensionWindIce, ui_->Edit6},
+                     {F::sfSagPlus5, ui_->Edit16},
+                     {F::sfTensionPlus5, ui_->Edit15},
+                     {F::sfLongTermLoad, ui_->Edit17},
+                     {F::sfSagPlus50, ui_->Edit5},
+                     {F::sfTensionPlus50, ui_->Edit8},
+                     {F::sfSagMinus50, ui_->Edit9},
+                     {F::sfTensionMinus50, ui_->Edit10},
+                     {F::sfSagIceNoWind, ui_->Edit11},
+                     {F::sfTensionIceNoWind, ui_->Edit12},
+                     {F::sfSagWindNoIce, ui_->Edit13},
+                     {F::sfTensionWindNoIce, ui_->Edit14}}};
 
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -109,10 +120,9 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Show(const cable::TShownTexts& shown) {
-    for (size_t i = 0; i < resultEdits_.size(); ++i) {
-        const auto field = static_cast<cable::TShownField>(i);
+    for (const auto& [field, edit] : resultEdits_) {
         if (shown.IsReached(field)) {
-            resultEdits_[i]->setText(QString::fromStdString(shown.Text(field)));
+            edit->setText(QString::fromStdString(shown.Text(field)));
         }
     }
     if (shown.IsReached(cable::TShownField::sfVerdict)) {

@@ -49,8 +49,11 @@ private:
     void ShowError(const std::string& message);
 
     std::unique_ptr<Ui::TForm1> ui_;
-    // The controls of the thirteen numeric results, in the order of cable::TShownField; the
-    // verdict goes to Label11.
-    std::array<QLineEdit*, cable::kShownFieldCount - 1> resultEdits_{};
+    // The control of each of the thirteen numeric results; the verdict goes to Label11.
+    struct TResultEdit {
+        cable::TShownField Field;
+        QLineEdit* Edit;
+    };
+    std::array<TResultEdit, cable::kShownFieldCount - 1> resultEdits_{};
     TAboutBox* aboutBox_ = nullptr;
 };
