@@ -7,9 +7,9 @@
 #include "cli/CsvBatch.h"
 #include "cli/Options.h"
 #include "cli/Request.h"
-#include "cli/Tables.h"
-#include "cli/TextReport.h"
+#include "cli/TextDocument.h"
 #include "line/Section.h"
+#include "present/Answers.h"
 #include "present/ShownTexts.h"
 
 #include <algorithm>
@@ -32,17 +32,13 @@ struct TRequestOptions {
 
 int RunSingle(const TInputTexts& texts, bool trace, std::optional<double> clearance) {
     TCalculation computed = RunCalculation(texts, ".");
-    std::string text = FormatTextReport(ShownTexts(computed, "."));
+    const TShownTexts shown = ShownTexts(computed, ".");
     // The lowest points of the span: a warning under the verdict where the cable comes too near
     // the ground, and with a clearance required the table of every case.
     const double span = computed.Input.Span;
     const TSection section = ScaleSection(std::move(computed), {span});
     const TCalculation& calculation = section.Calculation;
-    text += ClearanceWarningText(section, clearance);
-    if (clearance && section.Ok()) {
-        text += '\n';
-        text += ClearanceTableText(section, *clearance);
-    }
+    std::string text = RenderText(RequestAnswer(shown, section, clearance));
     if (trace) {
         text += '\n';
         text += TraceHeader("");

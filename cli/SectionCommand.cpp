@@ -3,8 +3,10 @@
 #include "cli/Commands.h"
 #include "cli/CsvBatch.h"
 #include "cli/Options.h"
-#include "cli/Tables.h"
+#include "cli/TextDocument.h"
 #include "line/Section.h"
+#include "present/Answers.h"
+#include "present/LineTables.h"
 
 #include <iostream>
 #include <memory>
@@ -29,14 +31,14 @@ int RunSection(const TSectionOptions& o) {
         return CalcFailure(section.Fault);
     }
     if (o.Csv) {
-        WriteAll(std::cout, SectionCsv(section, clearance), kStandardOutput);
+        WriteAll(std::cout, RenderCsv(SectionCsvTable(section, clearance)), kStandardOutput);
         return kExitVerdict;
     }
     const TSectionStringing stringing = ComputeSectionStringing(section, temperatures);
     if (!stringing.Ok()) {
         return CalcFailure(stringing.Fault);
     }
-    WriteAll(std::cout, SectionText(section, stringing, clearance), kStandardOutput);
+    WriteAll(std::cout, RenderText(SectionAnswer(section, stringing, clearance)), kStandardOutput);
     return kExitVerdict;
 }
 

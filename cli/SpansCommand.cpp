@@ -3,8 +3,10 @@
 #include "cli/Commands.h"
 #include "cli/CsvBatch.h"
 #include "cli/Options.h"
-#include "cli/Tables.h"
+#include "cli/TextDocument.h"
 #include "line/SpanLimits.h"
+#include "present/Answers.h"
+#include "present/LineTables.h"
 
 #include <iostream>
 #include <memory>
@@ -25,11 +27,10 @@ int RunSpans(const TSpansOptions& o) {
     if (!scan.Ok()) {
         return CalcFailure(scan.Fault);
     }
-    WriteAll(
-        std::cout,
-        o.Csv ? SpanCsv(scan)
-              : SpanTableText(scan, scan.Family->Designation, scan.FiberClass, kMaxSpan, clearance),
-        kStandardOutput);
+    WriteAll(std::cout,
+             o.Csv ? RenderCsv(SpanLimitCsvTable(scan))
+                   : RenderText(SpanLimitAnswer(scan, kMaxSpan, clearance)),
+             kStandardOutput);
     return kExitVerdict;
 }
 

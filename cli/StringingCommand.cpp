@@ -5,9 +5,11 @@
 #include "cli/Commands.h"
 #include "cli/CsvBatch.h"
 #include "cli/Options.h"
-#include "cli/Tables.h"
+#include "cli/TextDocument.h"
 #include "line/Stringing.h"
+#include "present/Answers.h"
 #include "present/Captions.h"
+#include "present/LineTables.h"
 
 #include <iostream>
 #include <memory>
@@ -57,7 +59,8 @@ int RunStringing(const TStringingOptions& o) {
         return CalcFailure(stringing.Fault);
     }
     WriteAll(std::cout,
-             o.Csv ? StringingCsv(stringing) : StringingTableText(stringing, family.Designation),
+             o.Csv ? RenderCsv(StringingCsvTable(stringing))
+                   : RenderText(StringingAnswer(stringing, family.Designation)),
              kStandardOutput);
     return kExitVerdict;
 }

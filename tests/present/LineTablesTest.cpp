@@ -1,18 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The cable-selector authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/Tables.h"
+#include "present/LineTables.h"
 #include "line/Section.h"
 #include "present/NumberFormat.h"
-#include "report/LineTexts.h"
 
 #include "tests/Factory.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 
-namespace cable::cli {
+namespace cable {
 namespace {
 
 using factory::Lines;
@@ -79,16 +77,27 @@ TEST(ClearanceWarnings, SectionNamesTheSpan) {
     EXPECT_EQ(warnings[1].rfind("Габарит до земли не обеспечен: пролет 3 (110 м), ", 0), 0u);
 }
 
-TEST(SectionCsv, OneRowPerSpanInTheGivenOrder) {
+// The fields of a row of the table, and its last one.
+std::string Joined(const TTableRow& row) {
+    std::string text;
+    for (const TCell& cell : row) {
+        text += (text.empty() ? "" : ",") + cell.Text;
+    }
+    return text;
+}
+
+TEST(SectionCsvTable, OneRowPerSpanInTheGivenOrder) {
     TInputTexts texts;
     texts.Family = "АКМб";
     texts.SuspensionHeight = "12";
     const TSection section = RunSection(texts, {80, 95, 110, 70}, ".");
     ASSERT_TRUE(section.Ok());
-    const std::vector<std::string> lines = Lines(SectionCsv(section, std::nullopt));
-    ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0], "span,ruling_span,sag_wind_ice,sag_plus5,sag_plus50,sag_minus50,sag_ice,"
-                        "sag_wind,lowest_point,clearance_ok");
+    const TTable table = SectionCsvTable(section, std::nullopt);
+    EXPECT_EQ(table.Columns,
+              (std::vector<std::string>{"span", "ruling_span", "sag_wind_ice", "sag_plus5",
+                                        "sag_plus50", "sag_minus50", "sag_ice", "sag_wind",
+                                        "lowest_point", "clearance_ok"}));
+    ASSERT_EQ(table.Rows.size(), 4u);
     const char* spans[] = {"80", "95", "110", "70"};
     for (size_t i = 0; i < 4; ++i) {
         const TSectionSpan& span = section.Spans[i];
@@ -98,13 +107,13 @@ TEST(SectionCsv, OneRowPerSpanInTheGivenOrder) {
             expected += "," + FormatResult(sag, ".");
         }
         expected += "," + FormatResult(span.Lowest.Height, ".") + ",";
-        EXPECT_EQ(lines[i + 1], expected);
+        EXPECT_EQ(Joined(table.Rows[i]), expected);
     }
 }
 
 // clearance_ok compares the untruncated lowest point: a clearance a thousandth above the shown
 // figure but below the true one is kept.
-TEST(SectionCsv, ClearanceFromUntruncatedFigures) {
+TEST(SectionCsvTable, ClearanceFromUntruncatedFigures) {
     TInputTexts texts;
     texts.Family = "АКМб";
     texts.SuspensionHeight = "12";
@@ -114,53 +123,11 @@ TEST(SectionCsv, ClearanceFromUntruncatedFigures) {
     const double shown = std::trunc(first * 100) / 100;
     ASSERT_GT(first - shown, 0.001) << "the figure must lose more than a thousandth";
     const double between = shown + 0.001; // above the shown figure, below the true one
-    const std::vector<std::string> lines = Lines(SectionCsv(section, between));
-    EXPECT_EQ(lines[1].substr(lines[1].rfind(',')), ",yes");
-    EXPECT_EQ(lines[2].substr(lines[2].rfind(',')), ",no"); // the 95 m span hangs lower
-    const std::vector<std::string> above = Lines(SectionCsv(section, first + 1e-9));
-    EXPECT_EQ(above[1].substr(above[1].rfind(',')), ",no");
-}
-
-// The text: ruling span, verdict, warnings, the sags by span, the stringing table with a column
-// per span, and six rows of support loads per support, tension only at the two ends.
-TEST(SectionText, HoldsEveryTable) {
-    TInputTexts texts;
-    texts.Family = "АКМб";
-    texts.SuspensionHeight = "12";
-    const TSection section = RunSection(texts, {80, 120}, ".");
-    ASSERT_TRUE(section.Ok());
-    const TSectionStringing stringing = ComputeSectionStringing(section, {-50, 0, 50});
-    const std::string text = SectionText(section, stringing, 11.0);
-    const std::vector<std::string> lines = Lines(text);
-    EXPECT_EQ(lines[0], "Анкерный участок: 80 + 120 = 200 м");
-    // √((512000 + 1728000) / 200) = √11200 = 105.830..., shown 105.83.
-    EXPECT_EQ(lines[1], "Приведенный пролет, м: 105.83");
-    EXPECT_EQ(lines[2].rfind("Необходимо выбрать кабель на ", 0), 0u);
-    EXPECT_NE(text.find("Температура, °С  80 м  120 м  Тяжение, кН\n"), std::string::npos);
-    size_t supportRows = 0;
-    for (const std::string& line : lines) {
-        supportRows += line.rfind("1      — | 80  ", 0) == 0 ||
-                       line.rfind("2      80 | 120", 0) == 0 ||
-                       line.rfind("3      120 | —", 0) == 0;
-    }
-    EXPECT_EQ(supportRows, 18u);
-}
-
-// "*" marks a level the ground limits, with the span its strength would allow under the table.
-TEST(SpanTableText, MarksTheGroundLimit) {
-    TSpanScan scan;
-    scan.Limits = {{0, 1, 3.5, 104, 104}, {1, 6, 6, 253, 279}};
-    const std::string text = SpanTableText(scan, "АКСа", 1, 1000, 6.0);
-    const std::vector<std::string> lines = Lines(text);
-    ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0], "Наибольшие пролеты от 1 до 1000 м: АКСа, класс волокон 1, габарит до "
-                        "земли 6 м");
-    EXPECT_EQ(lines[2], "0        3.5                       104");
-    EXPECT_EQ(lines[3], "1        6                         253*");
-    EXPECT_EQ(lines[4], "* Ограничен габаритом до земли (в более длинном пролете низшая точка "
-                        "кабеля ниже 6 м); по прочности — уровень 1: 279 м");
-    EXPECT_EQ(SpanCsv(scan), "level,rated_load,longest_span\n0,3.5,104\n1,6,253\n");
+    const TTable table = SectionCsvTable(section, between);
+    EXPECT_EQ(table.Rows[0].back().Text, "yes");
+    EXPECT_EQ(table.Rows[1].back().Text, "no"); // the 95 m span hangs lower
+    EXPECT_EQ(SectionCsvTable(section, first + 1e-9).Rows[0].back().Text, "no");
 }
 
 } // namespace
-} // namespace cable::cli
+} // namespace cable

@@ -1,0 +1,118 @@
+// SPDX-FileCopyrightText: 2026 The cable-selector authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "present/Answers.h"
+
+#include "present/LineTables.h"
+#include "present/NumberFormat.h"
+
+namespace cable {
+namespace {
+
+std::string General(double v) {
+    return FormatGeneral(v, ".");
+}
+
+// The results under the window's captions: the fields the calculation reached, under every
+// heading.
+TFieldList ResultFields(const TShownTexts& shown) {
+    TFieldList list;
+    for (const TPageLine& line : ResultPageLines()) {
+        if (line.Field && !shown.IsReached(*line.Field)) {
+            continue;
+        }
+        TFieldLine field{line.Depth, std::string(line.Caption), std::nullopt};
+        if (line.Field) {
+            field.Text = shown.Text(*line.Field);
+        }
+        list.Lines.push_back(std::move(field));
+    }
+    return list;
+}
+
+// "Монтажная таблица: АКМб, строка каталога 4, номинальная нагрузка 6 кН"
+std::string StringingHeading(std::string_view designation, int row, double ratedLoad) {
+    return "Монтажная таблица: " + std::string(designation) + ", строка каталога " +
+           std::to_string(row) + ", номинальная нагрузка " + General(ratedLoad) + " кН";
+}
+
+} // namespace
+
+TDocument RequestAnswer(const TShownTexts& shown, const TSection& span,
+                        std::optional<double> clearance) {
+    TDocument answer;
+    answer.Head.emplace_back(ResultFields(shown));
+    if (shown.IsReached(TShownField::sfVerdict)) {
+        answer.Verdict = shown.Text(TShownField::sfVerdict);
+    }
+    answer.Warnings = ClearanceWarnings(span, clearance);
+    if (clearance && span.Ok()) {
+        answer.Chapters.push_back({"Низшая точка кабеля над землей при высоте подвеса " +
+                                       General(span.Calculation.Input.SuspensionHeight) +
+                                       " м, требуемый габарит " + ClearanceText(*clearance) + " м",
+                                   {SpanClearanceTable(span.Spans.front(), clearance)}});
+    }
+    return answer;
+}
+
+TDocument SectionAnswer(const TSection& section, const TSectionStringing& stringing,
+                        std::optional<double> clearance) {
+    const TCandidateEvaluation& candidate = *section.Candidate();
+    TDocument answer;
+    answer.Head.emplace_back(TParagraph("Анкерный участок: " + SectionSpansText(section)));
+    answer.Head.emplace_back(
+        TParagraph("Приведенный пролет, м: " + FormatResult(section.RulingSpan, ".")));
+    answer.Verdict = VerdictText(candidate, ".");
+    answer.Warnings = ClearanceWarnings(section, clearance);
+    answer.Chapters.push_back(
+        {"Стрелы провиса по пролетам, м; низшая точка кабеля над землей при высоте подвеса " +
+             General(section.Calculation.Input.SuspensionHeight) + " м",
+         {SectionSagTable(section, clearance)}});
+    answer.Chapters.push_back(
+        {StringingHeading(section.Calculation.Family->Designation, candidate.Row,
+                          candidate.Cable.RatedLoad) +
+             "; стрела провиса в пролетах, м",
+         {SectionStringingTable(section, stringing, 0, section.Lengths.size())}});
+    answer.Chapters.push_back(
+        {"Нагрузки от кабеля на опоры, кН: нормативные, без коэффициентов надежности",
+         {SupportLoadTable(section)}});
+    return answer;
+}
+
+TDocument StringingAnswer(const TStringing& stringing, std::string_view designation) {
+    TDocument answer;
+    answer.Chapters.push_back(
+        {StringingHeading(designation, stringing.Row, stringing.Cable.RatedLoad),
+         {StringingTable(stringing.Points)}});
+    return answer;
+}
+
+TDocument SpanLimitAnswer(const TSpanScan& scan, int maxSpan, std::optional<double> clearance) {
+    TChapter chapter{
+        "Наибольшие пролеты от 1 до " + std::to_string(maxSpan) + " м: " +
+            scan.Family->Designation + ", класс волокон " + std::to_string(scan.FiberClass) +
+            (clearance ? ", габарит до земли " + ClearanceText(*clearance) + " м" : ""),
+        {SpanLimitTable(scan, true)}};
+    std::string limited;
+    for (const TSpanLimit& limit : scan.Limits) {
+        if (limit.LimitedByGround()) {
+            limited += limited.empty() ? "уровень " : ", ";
+            limited +=
+                std::to_string(limit.Level) + ": " + std::to_string(limit.StrengthSpan) + " м";
+        }
+    }
+    if (!limited.empty()) {
+        chapter.Blocks.emplace_back(TParagraph(
+            "* Ограничен габаритом до земли (в более длинном пролете низшая точка кабеля " +
+            (clearance ? "ниже " + ClearanceText(*clearance) + " м" : std::string("не выше 0 м")) +
+            "); по прочности — " + limited));
+    }
+    if (scan.FaultedSpans > 0) {
+        chapter.Blocks.emplace_back(TParagraph("* Пролетов пропущено из-за ошибки вычисления: " +
+                                               std::to_string(scan.FaultedSpans)));
+    }
+    TDocument answer;
+    answer.Chapters.push_back(std::move(chapter));
+    return answer;
+}
+
+} // namespace cable

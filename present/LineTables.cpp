@@ -1,0 +1,255 @@
+// SPDX-FileCopyrightText: 2026 The cable-selector authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "present/LineTables.h"
+
+#include "present/Captions.h"
+#include "present/NumberFormat.h"
+
+namespace cable {
+namespace {
+
+std::string Result(double v) {
+    return FormatResult(v, ".");
+}
+
+std::string General(double v) {
+    return FormatGeneral(v, ".");
+}
+
+// The columns of a CSV header, "a,b,c".
+std::vector<std::string> CsvColumns(std::string_view header) {
+    std::vector<std::string> columns;
+    for (size_t from = 0;;) {
+        const size_t comma = header.find(',', from);
+        columns.emplace_back(header.substr(from, comma - from));
+        if (comma == std::string_view::npos) {
+            return columns;
+        }
+        from = comma + 1;
+    }
+}
+
+// "Пролет, м" and the six cases' column headings.
+std::vector<std::string> SpanCaseColumns() {
+    std::vector<std::string> columns = {"Пролет, м"};
+    for (const TLoadCase& c : kLoadCases) {
+        columns.emplace_back(LoadCaseShortCaption(c.Kind));
+    }
+    return columns;
+}
+
+} // namespace
+
+std::string ClearanceText(double clearance) {
+    return General(clearance);
+}
+
+std::vector<std::string> ClearanceWarnings(const TSection& section,
+                                           std::optional<double> clearance) {
+    std::vector<std::string> warnings;
+    for (size_t s = 0; s < section.Spans.size(); ++s) {
+        const TSectionSpan& span = section.Spans[s];
+        std::string cases;
+        for (size_t c = 0; c < kLoadCases.size(); ++c) {
+            if (KeepsClearance(span.LowestPoints[c], clearance)) {
+                continue;
+            }
+            if (!cases.empty()) {
+                cases += ", ";
+            }
+            cases += LoadCaseName(kLoadCases[c].Kind);
+            cases += " — низшая точка ";
+            cases += Result(span.LowestPoints[c]);
+            cases += " м";
+        }
+        if (cases.empty()) {
+            continue;
+        }
+        std::string warning = "Габарит до земли не обеспечен: ";
+        if (section.Spans.size() > 1) {
+            warning += "пролет " + std::to_string(s + 1) + " (" + General(span.Length) + " м), ";
+        }
+        warning += cases;
+        warning += clearance ? "; требуется не менее " + ClearanceText(*clearance) + " м"
+                             : "; кабель на уровне земли или ниже";
+        warnings.push_back(std::move(warning));
+    }
+    return warnings;
+}
+
+TCell ClearanceMark(double lowestPoint, std::optional<double> clearance) {
+    return KeepsClearance(lowestPoint, clearance) ? TCell(kClearanceKept)
+                                                  : TCell(std::string(kClearanceNotKept), true);
+}
+
+std::string SectionSpansText(const TSection& section) {
+    std::string text;
+    long double total = 0;
+    for (double length : section.Lengths) {
+        if (!text.empty()) {
+            text += " + ";
+        }
+        text += General(length);
+        total += length;
+    }
+    return text + " = " + FormatGeneral(total, ".") + " м";
+}
+
+TTable SpanClearanceTable(const TSectionSpan& span, std::optional<double> clearance) {
+    TTable table;
+    table.Columns = {"Режим", "Низшая точка, м", "Габарит"};
+    for (size_t c = 0; c < kLoadCases.size(); ++c) {
+        table.Rows.push_back({LoadCaseTitle(kLoadCases[c].Kind), Result(span.LowestPoints[c]),
+                              ClearanceMark(span.LowestPoints[c], clearance)});
+    }
+    return table;
+}
+
+TTable SectionSagTable(const TSection& section, std::optional<double> clearance) {
+    TTable table;
+    table.Columns = SpanCaseColumns();
+    table.Columns.emplace_back("Низшая точка, м");
+    if (clearance) {
+        table.Columns.push_back("Габарит " + ClearanceText(*clearance) + " м");
+    }
+    for (const TSectionSpan& span : section.Spans) {
+        TTableRow row = {General(span.Length)};
+        for (double sag : span.Sags) {
+            row.emplace_back(Result(sag));
+        }
+        row.emplace_back(Result(span.Lowest.Height));
+        if (clearance) {
+            row.push_back(ClearanceMark(span.Lowest.Height, clearance));
+        }
+        table.Rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+TTable SectionCaseSagTable(const TSection& section) {
+    TTable table;
+    table.Style = TTableStyle::tsWideFigures;
+    table.Columns = SpanCaseColumns();
+    for (const TSectionSpan& span : section.Spans) {
+        TTableRow row = {General(span.Length)};
+        for (double sag : span.Sags) {
+            row.emplace_back(Result(sag));
+        }
+        table.Rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+TTable SectionLowestPointTable(const TSection& section, std::optional<double> clearance) {
+    TTable table;
+    table.Style = TTableStyle::tsWideFigures;
+    table.Columns = SpanCaseColumns();
+    table.Columns.emplace_back("Габарит");
+    for (const TSectionSpan& span : section.Spans) {
+        TTableRow row = {General(span.Length)};
+        for (double lowest : span.LowestPoints) {
+            row.emplace_back(Result(lowest));
+        }
+        row.push_back(ClearanceMark(span.Lowest.Height, clearance));
+        table.Rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+TTable StringingTable(const std::vector<TStringingPoint>& points) {
+    TTable table;
+    table.Columns = {"Температура, °С", "Стрела провиса, м", "Тяжение, кН"};
+    for (const TStringingPoint& p : points) {
+        table.Rows.push_back({General(p.Temperature), Result(p.Sag), Result(p.Tension)});
+    }
+    return table;
+}
+
+TTable SectionStringingTable(const TSection& section, const TSectionStringing& stringing,
+                             size_t firstSpan, size_t lastSpan) {
+    TTable table;
+    table.Columns = {"Температура, °С"};
+    for (size_t s = firstSpan; s < lastSpan; ++s) {
+        table.Columns.push_back(General(section.Lengths[s]) + " м");
+    }
+    table.Columns.emplace_back("Тяжение, кН");
+    for (size_t p = 0; p < stringing.Sags.size(); ++p) {
+        const TStringingPoint& point = stringing.Ruling.Points[p];
+        TTableRow row = {General(point.Temperature)};
+        for (size_t s = firstSpan; s < lastSpan; ++s) {
+            row.emplace_back(Result(stringing.Sags[p][s]));
+        }
+        row.emplace_back(Result(point.Tension));
+        table.Rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+TTable SupportLoadTable(const TSection& section) {
+    TTable table;
+    table.Style = TTableStyle::tsSupportLoads;
+    table.GroupRows = kLoadCases.size();
+    table.GroupColumns = 2;
+    table.Columns = {"Опора",          "Пролеты, м",    "Режим", "Вертикальная, кН",
+                     "Поперечная, кН", "Продольная, кН"};
+    for (size_t j = 0; j < section.Supports.size(); ++j) {
+        const TSupport& support = section.Supports[j];
+        const bool first = j == 0;
+        const bool last = j + 1 == section.Supports.size();
+        const std::string spans = (first ? "—" : General(support.BackSpan)) + " | " +
+                                  (last ? "—" : General(support.AheadSpan));
+        for (size_t c = 0; c < kLoadCases.size(); ++c) {
+            const TSupportLoad& load = support.Loads[c];
+            table.Rows.push_back({std::to_string(j + 1), spans,
+                                  LoadCaseShortCaption(kLoadCases[c].Kind), Result(load.Vertical),
+                                  Result(load.Transverse),
+                                  support.End ? Result(load.Longitudinal) : "—"});
+        }
+    }
+    return table;
+}
+
+TTable SpanLimitTable(const TSpanScan& scan, bool marked) {
+    TTable table;
+    table.Columns = {"Уровень", "Номинальная нагрузка, кН", "Наибольший пролет, м"};
+    for (const TSpanLimit& limit : scan.Limits) {
+        std::string longest = limit.LongestSpan > 0 ? std::to_string(limit.LongestSpan) : "—";
+        if (marked && limit.LimitedByGround()) {
+            longest += '*';
+        }
+        table.Rows.push_back({std::to_string(limit.Level), General(limit.RatedLoad), longest});
+    }
+    return table;
+}
+
+TTable StringingCsvTable(const TStringing& stringing) {
+    TTable table = StringingTable(stringing.Points);
+    table.Columns = {"temperature", "sag", "tension"};
+    return table;
+}
+
+TTable SpanLimitCsvTable(const TSpanScan& scan) {
+    TTable table = SpanLimitTable(scan, false);
+    table.Columns = {"level", "rated_load", "longest_span"};
+    return table;
+}
+
+TTable SectionCsvTable(const TSection& section, std::optional<double> clearance) {
+    TTable table;
+    table.Columns = CsvColumns(kSectionCsvHeader);
+    const std::string ruling = Result(section.RulingSpan);
+    for (const TSectionSpan& span : section.Spans) {
+        TTableRow row = {General(span.Length), ruling};
+        for (double sag : span.Sags) {
+            row.emplace_back(Result(sag));
+        }
+        row.emplace_back(Result(span.Lowest.Height));
+        row.emplace_back(!clearance                                      ? ""
+                         : KeepsClearance(span.Lowest.Height, clearance) ? "yes"
+                                                                         : "no");
+        table.Rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+} // namespace cable
