@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,12 +26,5 @@ private:
     std::vector<std::string> Texts_;
     std::vector<char*> Pointers_;
 };
-
-// A file name given as UTF-8 text (on Windows a std::string path would be read in the ANSI code
-// page).
-std::filesystem::path PathFromUtf8(const std::string& text);
-
-// std::fopen of a file named in UTF-8 text.
-std::FILE* OpenUtf8Path(const std::string& path, const char* mode);
 
 } // namespace cable::cli

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Commands.h"
 #include "cli/CsvBatch.h"
+#include "cli/Io.h"
 #include "cli/Options.h"
+#include "io/WholeFile.h"
 #include "report/HtmlReport.h"
 
+#include <iostream>
 #include <memory>
 
 namespace cable::cli {
@@ -26,9 +29,11 @@ int RunReport(TReportOptions& o) {
     if (!data.Ok()) {
         return CalcFailure(data.Fault());
     }
-    if (const std::string reason = WriteFileWhole(o.Path, RenderHtmlReport(data));
-        !reason.empty()) {
-        throw TIoError("write", o.Path, reason);
+    const std::string html = RenderHtmlReport(data);
+    if (o.Path == "-") {
+        WriteAll(std::cout, html, kStandardOutput);
+    } else if (const std::error_code error = io::WriteFileWhole(o.Path, html)) {
+        throw TIoError("write", o.Path, error.message());
     }
     return kExitVerdict;
 }
@@ -42,7 +47,8 @@ TCommand AddReportCommand(CLI::App& tool) {
                   "as one printable HTML page");
     std::vector<CLI::Option*> request;
     AddRequestOptions(*command, o->Request.Texts, &request);
-    command->add_option("--out", o->Path, "the HTML file to write")->required();
+    command->add_option("--out", o->Path, "the HTML file to write ('-' for standard output)")
+        ->required();
     command->add_option("--spans", o->Spans, kSpansHelp)->excludes(request.front());
     command->add_option("--clearance", o->Clearance, kClearanceHelp)->type_name("M");
     command->add_option("--project", o->Request.Project, "project, as the note shows it");

@@ -3,11 +3,11 @@
 #include "calc/Calculation.h"
 #include "calc/NumberText.h"
 #include "cli/Commands.h"
-#include "cli/Console.h"
 #include "cli/CsvBatch.h"
 #include "cli/Options.h"
 #include "cli/Request.h"
 #include "cli/TextDocument.h"
+#include "io/Utf8Path.h"
 #include "line/Section.h"
 #include "present/Answers.h"
 #include "present/ShownTexts.h"
@@ -53,7 +53,8 @@ int RunBatch(const std::string& path, bool trace, unsigned jobs) {
         return RunCsvBatch(ReadChunksOf(stdin, std::string(kStandardInput)), std::cout, std::cerr,
                            trace, jobs);
     }
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenUtf8Path(path, "rb"), &std::fclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(io::OpenUtf8Path(path, "rb"),
+                                                         &std::fclose);
     if (!file) {
         throw TIoError("open", path, errno);
     }

@@ -95,4 +95,8 @@ std::string FaultMessage(const TCalcFault& fault) {
     return {};
 }
 
+std::string SaveFailureMessage(std::string_view path, std::string_view reason) {
+    return "Не удалось сохранить отчёт в файл «" + std::string(path) + "»: " + std::string(reason);
+}
+
 } // namespace cable

@@ -5,6 +5,7 @@
 #include "calc/CalcFault.h"
 
 #include <string>
+#include <string_view>
 
 namespace cable {
 
@@ -20,5 +21,9 @@ namespace cable {
 // A NUL byte of a text shows as U+FFFD, so that the message reads whole as a C string.
 // Empty for fkNone.
 std::string FaultMessage(const TCalcFault& fault);
+
+// The window's message of a calculation note it could not save, naming the file and the system's
+// reason: "Не удалось сохранить отчёт в файл «PATH»: REASON".
+std::string SaveFailureMessage(std::string_view path, std::string_view reason);
 
 } // namespace cable

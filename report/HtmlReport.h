@@ -21,11 +21,4 @@ TReportData CollectReport(const TInputTexts& texts);
 // printed. Its numbers use '.' as the decimal separator. data must be Ok().
 std::string RenderHtmlReport(const TReportData& data);
 
-// Writes contents to path (UTF-8) whole or not at all: into a new file beside it, renamed over it
-// once complete. Returns the reason of a failure, empty on success.
-std::string WriteFileWhole(const std::string& path, std::string_view contents);
-
-// The message of a note that could not be saved, naming the file and the reason.
-std::string SaveFailureMessage(std::string_view path, std::string_view reason);
-
 } // namespace cable

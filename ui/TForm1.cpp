@@ -7,6 +7,7 @@
 
 #include "calc/Calculation.h"
 #include "catalogue/Catalogue.h"
+#include "io/WholeFile.h"
 #include "present/Messages.h"
 #include "present/ShownTexts.h"
 #include "report/HtmlReport.h"
@@ -155,10 +156,10 @@ void TForm1::SaveReportClick() {
     if (path.isEmpty()) {
         return;
     }
-    const std::string reason =
-        cable::WriteFileWhole(path.toStdString(), cable::RenderHtmlReport(data));
-    if (!reason.empty()) {
-        ShowError(cable::SaveFailureMessage(path.toStdString(), reason));
+    const std::string file = path.toStdString(); // UTF-8
+    if (const std::error_code error =
+            cable::io::WriteFileWhole(file, cable::RenderHtmlReport(data))) {
+        ShowError(cable::SaveFailureMessage(file, error.message()));
     }
 }
 

@@ -123,35 +123,5 @@ TEST(HtmlReport, WalkFiguresToFourDigits) {
         std::string::npos);
 }
 
-// The note goes to its file whole: written beside it and renamed, nothing left behind, an existing
-// note replaced, and a folder that does not exist named in the reason.
-TEST(HtmlReport, WritesTheFileWhole) {
-    const std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) / "cable-note-write";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    // WriteFileWhole takes the path as UTF-8 text, on every system.
-    const auto utf8 = [](const std::filesystem::path& p) {
-        const std::u8string text = p.u8string();
-        return std::string(text.begin(), text.end());
-    };
-    const std::filesystem::path note = folder / u8"записка.html";
-    const std::string path = utf8(note);
-    EXPECT_EQ(WriteFileWhole(path, "old"), "");
-    EXPECT_EQ(WriteFileWhole(path, "<html>new</html>"), "");
-    std::ifstream in(note, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "<html>new</html>");
-    in.close(); // Windows removes no open file
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
-                            std::filesystem::directory_iterator()),
-              1);
-    const std::string missing = utf8(folder / u8"нет" / u8"записка.html");
-    EXPECT_EQ(WriteFileWhole(missing, "x"), std::strerror(ENOENT));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
-                            std::filesystem::directory_iterator()),
-              1);
-    std::filesystem::remove_all(folder);
-}
-
 } // namespace
 } // namespace cable
