@@ -31,14 +31,12 @@ struct TRequestOptions {
 };
 
 int RunSingle(const TInputTexts& texts, bool trace, std::optional<double> clearance) {
-    TCalculation computed = RunCalculation(texts, ".");
-    const TShownTexts shown = ShownTexts(computed, ".");
     // The lowest points of the span: a warning under the verdict where the cable comes too near
     // the ground, and with a clearance required the table of every case.
-    const double span = computed.Input.Span;
-    const TSection section = ScaleSection(std::move(computed), {span});
+    const TSection section = RunSpan(texts, ".");
     const TCalculation& calculation = section.Calculation;
-    std::string text = RenderText(RequestAnswer(shown, section, clearance));
+    std::string text =
+        RenderText(RequestAnswer(ShownTexts(calculation, "."), section, clearance, "."));
     if (trace) {
         text += '\n';
         text += TraceHeader("");

@@ -38,7 +38,8 @@ int RunSection(const TSectionOptions& o) {
     if (!stringing.Ok()) {
         return CalcFailure(stringing.Fault);
     }
-    WriteAll(std::cout, RenderText(SectionAnswer(section, stringing, clearance)), kStandardOutput);
+    WriteAll(std::cout, RenderText(SectionAnswer(section, stringing, clearance, ".")),
+             kStandardOutput);
     return kExitVerdict;
 }
 

@@ -29,7 +29,7 @@ int RunSpans(const TSpansOptions& o) {
     }
     WriteAll(std::cout,
              o.Csv ? RenderCsv(SpanLimitCsvTable(scan))
-                   : RenderText(SpanLimitAnswer(scan, kMaxSpan, clearance)),
+                   : RenderText(SpanLimitAnswer(scan, kMaxSpan, clearance, ".")),
              kStandardOutput);
     return kExitVerdict;
 }

@@ -60,7 +60,7 @@ int RunStringing(const TStringingOptions& o) {
     }
     WriteAll(std::cout,
              o.Csv ? RenderCsv(StringingCsvTable(stringing))
-                   : RenderText(StringingAnswer(stringing, family.Designation)),
+                   : RenderText(StringingAnswer(stringing, family.Designation, ".")),
              kStandardOutput);
     return kExitVerdict;
 }

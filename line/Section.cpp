@@ -72,6 +72,12 @@ TSection ScaleSection(TCalculation calculation, std::vector<double> lengths) {
     return section;
 }
 
+TSection RunSpan(const TInputTexts& texts, std::string_view decimalSeparator) {
+    TCalculation calculation = RunCalculation(texts, decimalSeparator);
+    const double span = calculation.Input.Span;
+    return ScaleSection(std::move(calculation), {span});
+}
+
 TSection RunSection(const TInputTexts& texts, std::vector<double> lengths,
                     std::string_view decimalSeparator) {
     double ruling = 0;

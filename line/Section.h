@@ -52,6 +52,10 @@ struct TSection {
 // the span itself): every span's sags and lowest points, and the support loads.
 TSection ScaleSection(TCalculation calculation, std::vector<double> lengths);
 
+// The whole calculation of one request, scaled to its own span: the lowest points and support loads
+// of the span the window shows.
+TSection RunSpan(const TInputTexts& texts, std::string_view decimalSeparator);
+
 // The whole calculation for one span of the ruling length with the request's other texts (the
 // span text is replaced), then scaled to every span.
 TSection RunSection(const TInputTexts& texts, std::vector<double> lengths,

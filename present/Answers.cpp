@@ -8,10 +8,6 @@
 namespace cable {
 namespace {
 
-std::string General(double v) {
-    return FormatGeneral(v, ".");
-}
-
 // The results under the window's captions: the fields the calculation reached, under every
 // heading.
 TFieldList ResultFields(const TShownTexts& shown) {
@@ -30,68 +26,74 @@ TFieldList ResultFields(const TShownTexts& shown) {
 }
 
 // "Монтажная таблица: АКМб, строка каталога 4, номинальная нагрузка 6 кН"
-std::string StringingHeading(std::string_view designation, int row, double ratedLoad) {
+std::string StringingHeading(std::string_view designation, int row, double ratedLoad,
+                             std::string_view separator) {
     return "Монтажная таблица: " + std::string(designation) + ", строка каталога " +
-           std::to_string(row) + ", номинальная нагрузка " + General(ratedLoad) + " кН";
+           std::to_string(row) + ", номинальная нагрузка " + FormatGeneral(ratedLoad, separator) +
+           " кН";
 }
 
 } // namespace
 
 TDocument RequestAnswer(const TShownTexts& shown, const TSection& span,
-                        std::optional<double> clearance) {
+                        std::optional<double> clearance, std::string_view separator) {
     TDocument answer;
     answer.Head.emplace_back(ResultFields(shown));
     if (shown.IsReached(TShownField::sfVerdict)) {
         answer.Verdict = shown.Text(TShownField::sfVerdict);
     }
-    answer.Warnings = ClearanceWarnings(span, clearance);
+    answer.Warnings = ClearanceWarnings(span, clearance, separator);
     if (clearance && span.Ok()) {
-        answer.Chapters.push_back({"Низшая точка кабеля над землей при высоте подвеса " +
-                                       General(span.Calculation.Input.SuspensionHeight) +
-                                       " м, требуемый габарит " + ClearanceText(*clearance) + " м",
-                                   {SpanClearanceTable(span.Spans.front(), clearance)}});
+        answer.Chapters.push_back(
+            {"Низшая точка кабеля над землей при высоте подвеса " +
+                 FormatGeneral(span.Calculation.Input.SuspensionHeight, separator) +
+                 " м, требуемый габарит " + ClearanceText(*clearance, separator) + " м",
+             {SpanClearanceTable(span.Spans.front(), clearance, separator)}});
     }
     return answer;
 }
 
 TDocument SectionAnswer(const TSection& section, const TSectionStringing& stringing,
-                        std::optional<double> clearance) {
+                        std::optional<double> clearance, std::string_view separator) {
     const TCandidateEvaluation& candidate = *section.Candidate();
     TDocument answer;
-    answer.Head.emplace_back(TParagraph("Анкерный участок: " + SectionSpansText(section)));
     answer.Head.emplace_back(
-        TParagraph("Приведенный пролет, м: " + FormatResult(section.RulingSpan, ".")));
-    answer.Verdict = VerdictText(candidate, ".");
-    answer.Warnings = ClearanceWarnings(section, clearance);
+        TParagraph("Анкерный участок: " + SectionSpansText(section, separator)));
+    answer.Head.emplace_back(
+        TParagraph("Приведенный пролет, м: " + FormatResult(section.RulingSpan, separator)));
+    answer.Verdict = VerdictText(candidate, separator);
+    answer.Warnings = ClearanceWarnings(section, clearance, separator);
     answer.Chapters.push_back(
         {"Стрелы провиса по пролетам, м; низшая точка кабеля над землей при высоте подвеса " +
-             General(section.Calculation.Input.SuspensionHeight) + " м",
-         {SectionSagTable(section, clearance)}});
+             FormatGeneral(section.Calculation.Input.SuspensionHeight, separator) + " м",
+         {SectionSagTable(section, clearance, separator)}});
     answer.Chapters.push_back(
         {StringingHeading(section.Calculation.Family->Designation, candidate.Row,
-                          candidate.Cable.RatedLoad) +
+                          candidate.Cable.RatedLoad, separator) +
              "; стрела провиса в пролетах, м",
-         {SectionStringingTable(section, stringing, 0, section.Lengths.size())}});
+         {SectionStringingTable(section, stringing, 0, section.Lengths.size(), separator)}});
     answer.Chapters.push_back(
         {"Нагрузки от кабеля на опоры, кН: нормативные, без коэффициентов надежности",
-         {SupportLoadTable(section)}});
+         {SupportLoadTable(section, separator)}});
     return answer;
 }
 
-TDocument StringingAnswer(const TStringing& stringing, std::string_view designation) {
+TDocument StringingAnswer(const TStringing& stringing, std::string_view designation,
+                          std::string_view separator) {
     TDocument answer;
     answer.Chapters.push_back(
-        {StringingHeading(designation, stringing.Row, stringing.Cable.RatedLoad),
-         {StringingTable(stringing.Points)}});
+        {StringingHeading(designation, stringing.Row, stringing.Cable.RatedLoad, separator),
+         {StringingTable(stringing.Points, separator)}});
     return answer;
 }
 
-TDocument SpanLimitAnswer(const TSpanScan& scan, int maxSpan, std::optional<double> clearance) {
+TDocument SpanLimitAnswer(const TSpanScan& scan, int maxSpan, std::optional<double> clearance,
+                          std::string_view separator) {
     TChapter chapter{
         "Наибольшие пролеты от 1 до " + std::to_string(maxSpan) + " м: " +
             scan.Family->Designation + ", класс волокон " + std::to_string(scan.FiberClass) +
-            (clearance ? ", габарит до земли " + ClearanceText(*clearance) + " м" : ""),
-        {SpanLimitTable(scan, true)}};
+            (clearance ? ", габарит до земли " + ClearanceText(*clearance, separator) + " м" : ""),
+        {SpanLimitTable(scan, true, separator)}};
     std::string limited;
     for (const TSpanLimit& limit : scan.Limits) {
         if (limit.LimitedByGround()) {
@@ -103,7 +105,8 @@ TDocument SpanLimitAnswer(const TSpanScan& scan, int maxSpan, std::optional<doub
     if (!limited.empty()) {
         chapter.Blocks.emplace_back(TParagraph(
             "* Ограничен габаритом до земли (в более длинном пролете низшая точка кабеля " +
-            (clearance ? "ниже " + ClearanceText(*clearance) + " м" : std::string("не выше 0 м")) +
+            (clearance ? "ниже " + ClearanceText(*clearance, separator) + " м"
+                       : std::string("не выше 0 м")) +
             "); по прочности — " + limited));
     }
     if (scan.FaultedSpans > 0) {

@@ -8,14 +8,6 @@
 namespace cable {
 namespace {
 
-std::string Result(double v) {
-    return FormatResult(v, ".");
-}
-
-std::string General(double v) {
-    return FormatGeneral(v, ".");
-}
-
 // The columns of a CSV header, "a,b,c".
 std::vector<std::string> CsvColumns(std::string_view header) {
     std::vector<std::string> columns;
@@ -40,12 +32,12 @@ std::vector<std::string> SpanCaseColumns() {
 
 } // namespace
 
-std::string ClearanceText(double clearance) {
-    return General(clearance);
+std::string ClearanceText(double clearance, std::string_view separator) {
+    return FormatGeneral(clearance, separator);
 }
 
-std::vector<std::string> ClearanceWarnings(const TSection& section,
-                                           std::optional<double> clearance) {
+std::vector<std::string> ClearanceWarnings(const TSection& section, std::optional<double> clearance,
+                                           std::string_view separator) {
     std::vector<std::string> warnings;
     for (size_t s = 0; s < section.Spans.size(); ++s) {
         const TSectionSpan& span = section.Spans[s];
@@ -59,7 +51,7 @@ std::vector<std::string> ClearanceWarnings(const TSection& section,
             }
             cases += LoadCaseName(kLoadCases[c].Kind);
             cases += " — низшая точка ";
-            cases += Result(span.LowestPoints[c]);
+            cases += FormatResult(span.LowestPoints[c], separator);
             cases += " м";
         }
         if (cases.empty()) {
@@ -67,10 +59,11 @@ std::vector<std::string> ClearanceWarnings(const TSection& section,
         }
         std::string warning = "Габарит до земли не обеспечен: ";
         if (section.Spans.size() > 1) {
-            warning += "пролет " + std::to_string(s + 1) + " (" + General(span.Length) + " м), ";
+            warning += "пролет " + std::to_string(s + 1) + " (" +
+                       FormatGeneral(span.Length, separator) + " м), ";
         }
         warning += cases;
-        warning += clearance ? "; требуется не менее " + ClearanceText(*clearance) + " м"
+        warning += clearance ? "; требуется не менее " + ClearanceText(*clearance, separator) + " м"
                              : "; кабель на уровне земли или ниже";
         warnings.push_back(std::move(warning));
     }
@@ -82,42 +75,45 @@ TCell ClearanceMark(double lowestPoint, std::optional<double> clearance) {
                                                   : TCell(std::string(kClearanceNotKept), true);
 }
 
-std::string SectionSpansText(const TSection& section) {
+std::string SectionSpansText(const TSection& section, std::string_view separator) {
     std::string text;
     long double total = 0;
     for (double length : section.Lengths) {
         if (!text.empty()) {
             text += " + ";
         }
-        text += General(length);
+        text += FormatGeneral(length, separator);
         total += length;
     }
-    return text + " = " + FormatGeneral(total, ".") + " м";
+    return text + " = " + FormatGeneral(total, separator) + " м";
 }
 
-TTable SpanClearanceTable(const TSectionSpan& span, std::optional<double> clearance) {
+TTable SpanClearanceTable(const TSectionSpan& span, std::optional<double> clearance,
+                          std::string_view separator) {
     TTable table;
     table.Columns = {"Режим", "Низшая точка, м", "Габарит"};
     for (size_t c = 0; c < kLoadCases.size(); ++c) {
-        table.Rows.push_back({LoadCaseTitle(kLoadCases[c].Kind), Result(span.LowestPoints[c]),
+        table.Rows.push_back({LoadCaseTitle(kLoadCases[c].Kind),
+                              FormatResult(span.LowestPoints[c], separator),
                               ClearanceMark(span.LowestPoints[c], clearance)});
     }
     return table;
 }
 
-TTable SectionSagTable(const TSection& section, std::optional<double> clearance) {
+TTable SectionSagTable(const TSection& section, std::optional<double> clearance,
+                       std::string_view separator) {
     TTable table;
     table.Columns = SpanCaseColumns();
     table.Columns.emplace_back("Низшая точка, м");
     if (clearance) {
-        table.Columns.push_back("Габарит " + ClearanceText(*clearance) + " м");
+        table.Columns.push_back("Габарит " + ClearanceText(*clearance, separator) + " м");
     }
     for (const TSectionSpan& span : section.Spans) {
-        TTableRow row = {General(span.Length)};
+        TTableRow row = {FormatGeneral(span.Length, separator)};
         for (double sag : span.Sags) {
-            row.emplace_back(Result(sag));
+            row.emplace_back(FormatResult(sag, separator));
         }
-        row.emplace_back(Result(span.Lowest.Height));
+        row.emplace_back(FormatResult(span.Lowest.Height, separator));
         if (clearance) {
             row.push_back(ClearanceMark(span.Lowest.Height, clearance));
         }
@@ -126,29 +122,30 @@ TTable SectionSagTable(const TSection& section, std::optional<double> clearance)
     return table;
 }
 
-TTable SectionCaseSagTable(const TSection& section) {
+TTable SectionCaseSagTable(const TSection& section, std::string_view separator) {
     TTable table;
     table.Style = TTableStyle::tsWideFigures;
     table.Columns = SpanCaseColumns();
     for (const TSectionSpan& span : section.Spans) {
-        TTableRow row = {General(span.Length)};
+        TTableRow row = {FormatGeneral(span.Length, separator)};
         for (double sag : span.Sags) {
-            row.emplace_back(Result(sag));
+            row.emplace_back(FormatResult(sag, separator));
         }
         table.Rows.push_back(std::move(row));
     }
     return table;
 }
 
-TTable SectionLowestPointTable(const TSection& section, std::optional<double> clearance) {
+TTable SectionLowestPointTable(const TSection& section, std::optional<double> clearance,
+                               std::string_view separator) {
     TTable table;
     table.Style = TTableStyle::tsWideFigures;
     table.Columns = SpanCaseColumns();
     table.Columns.emplace_back("Габарит");
     for (const TSectionSpan& span : section.Spans) {
-        TTableRow row = {General(span.Length)};
+        TTableRow row = {FormatGeneral(span.Length, separator)};
         for (double lowest : span.LowestPoints) {
-            row.emplace_back(Result(lowest));
+            row.emplace_back(FormatResult(lowest, separator));
         }
         row.push_back(ClearanceMark(span.Lowest.Height, clearance));
         table.Rows.push_back(std::move(row));
@@ -156,36 +153,37 @@ TTable SectionLowestPointTable(const TSection& section, std::optional<double> cl
     return table;
 }
 
-TTable StringingTable(const std::vector<TStringingPoint>& points) {
+TTable StringingTable(const std::vector<TStringingPoint>& points, std::string_view separator) {
     TTable table;
     table.Columns = {"Температура, °С", "Стрела провиса, м", "Тяжение, кН"};
     for (const TStringingPoint& p : points) {
-        table.Rows.push_back({General(p.Temperature), Result(p.Sag), Result(p.Tension)});
+        table.Rows.push_back({FormatGeneral(p.Temperature, separator),
+                              FormatResult(p.Sag, separator), FormatResult(p.Tension, separator)});
     }
     return table;
 }
 
 TTable SectionStringingTable(const TSection& section, const TSectionStringing& stringing,
-                             size_t firstSpan, size_t lastSpan) {
+                             size_t firstSpan, size_t lastSpan, std::string_view separator) {
     TTable table;
     table.Columns = {"Температура, °С"};
     for (size_t s = firstSpan; s < lastSpan; ++s) {
-        table.Columns.push_back(General(section.Lengths[s]) + " м");
+        table.Columns.push_back(FormatGeneral(section.Lengths[s], separator) + " м");
     }
     table.Columns.emplace_back("Тяжение, кН");
     for (size_t p = 0; p < stringing.Sags.size(); ++p) {
         const TStringingPoint& point = stringing.Ruling.Points[p];
-        TTableRow row = {General(point.Temperature)};
+        TTableRow row = {FormatGeneral(point.Temperature, separator)};
         for (size_t s = firstSpan; s < lastSpan; ++s) {
-            row.emplace_back(Result(stringing.Sags[p][s]));
+            row.emplace_back(FormatResult(stringing.Sags[p][s], separator));
         }
-        row.emplace_back(Result(point.Tension));
+        row.emplace_back(FormatResult(point.Tension, separator));
         table.Rows.push_back(std::move(row));
     }
     return table;
 }
 
-TTable SupportLoadTable(const TSection& section) {
+TTable SupportLoadTable(const TSection& section, std::string_view separator) {
     TTable table;
     table.Style = TTableStyle::tsSupportLoads;
     table.GroupRows = kLoadCases.size();
@@ -196,20 +194,21 @@ TTable SupportLoadTable(const TSection& section) {
         const TSupport& support = section.Supports[j];
         const bool first = j == 0;
         const bool last = j + 1 == section.Supports.size();
-        const std::string spans = (first ? "—" : General(support.BackSpan)) + " | " +
-                                  (last ? "—" : General(support.AheadSpan));
+        const std::string spans = (first ? "—" : FormatGeneral(support.BackSpan, separator)) +
+                                  " | " +
+                                  (last ? "—" : FormatGeneral(support.AheadSpan, separator));
         for (size_t c = 0; c < kLoadCases.size(); ++c) {
             const TSupportLoad& load = support.Loads[c];
-            table.Rows.push_back({std::to_string(j + 1), spans,
-                                  LoadCaseShortCaption(kLoadCases[c].Kind), Result(load.Vertical),
-                                  Result(load.Transverse),
-                                  support.End ? Result(load.Longitudinal) : "—"});
+            table.Rows.push_back(
+                {std::to_string(j + 1), spans, LoadCaseShortCaption(kLoadCases[c].Kind),
+                 FormatResult(load.Vertical, separator), FormatResult(load.Transverse, separator),
+                 support.End ? FormatResult(load.Longitudinal, separator) : "—"});
         }
     }
     return table;
 }
 
-TTable SpanLimitTable(const TSpanScan& scan, bool marked) {
+TTable SpanLimitTable(const TSpanScan& scan, bool marked, std::string_view separator) {
     TTable table;
     table.Columns = {"Уровень", "Номинальная нагрузка, кН", "Наибольший пролет, м"};
     for (const TSpanLimit& limit : scan.Limits) {
@@ -217,33 +216,35 @@ TTable SpanLimitTable(const TSpanScan& scan, bool marked) {
         if (marked && limit.LimitedByGround()) {
             longest += '*';
         }
-        table.Rows.push_back({std::to_string(limit.Level), General(limit.RatedLoad), longest});
+        table.Rows.push_back(
+            {std::to_string(limit.Level), FormatGeneral(limit.RatedLoad, separator), longest});
     }
     return table;
 }
 
 TTable StringingCsvTable(const TStringing& stringing) {
-    TTable table = StringingTable(stringing.Points);
+    TTable table = StringingTable(stringing.Points, ".");
     table.Columns = {"temperature", "sag", "tension"};
     return table;
 }
 
 TTable SpanLimitCsvTable(const TSpanScan& scan) {
-    TTable table = SpanLimitTable(scan, false);
+    TTable table = SpanLimitTable(scan, false, ".");
     table.Columns = {"level", "rated_load", "longest_span"};
     return table;
 }
 
 TTable SectionCsvTable(const TSection& section, std::optional<double> clearance) {
+    constexpr std::string_view separator = ".";
     TTable table;
     table.Columns = CsvColumns(kSectionCsvHeader);
-    const std::string ruling = Result(section.RulingSpan);
+    const std::string ruling = FormatResult(section.RulingSpan, separator);
     for (const TSectionSpan& span : section.Spans) {
-        TTableRow row = {General(span.Length), ruling};
+        TTableRow row = {FormatGeneral(span.Length, separator), ruling};
         for (double sag : span.Sags) {
-            row.emplace_back(Result(sag));
+            row.emplace_back(FormatResult(sag, separator));
         }
-        row.emplace_back(Result(span.Lowest.Height));
+        row.emplace_back(FormatResult(span.Lowest.Height, separator));
         row.emplace_back(!clearance                                      ? ""
                          : KeepsClearance(span.Lowest.Height, clearance) ? "yes"
                                                                          : "no");

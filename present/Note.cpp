@@ -72,7 +72,7 @@ TTable RequestTable(const TReportData& data) {
     table.Columns = {"Величина", "Текст", "Значение"};
     auto& rows = table.Rows;
     if (data.IsSection()) {
-        rows.push_back({"Пролеты анкерного участка, м", "", SectionSpansText(data.Section)});
+        rows.push_back({"Пролеты анкерного участка, м", "", SectionSpansText(data.Section, ".")});
         rows.push_back({"Приведенный пролет, м", "", Result(data.Section.RulingSpan)});
     } else {
         rows.push_back({"Расстояние между опорами, м", t.Span, General(in.Span)});
@@ -90,7 +90,7 @@ TTable RequestTable(const TReportData& data) {
     rows.push_back({"Высота подвеса, м", t.SuspensionHeight, General(in.SuspensionHeight)});
     rows.push_back({"Приведенная высота, м", "", Figure(in.ReducedHeight)});
     rows.push_back({"Требуемый габарит до земли, м", "",
-                    request.Clearance ? ClearanceText(*request.Clearance) : "не задан"});
+                    request.Clearance ? ClearanceText(*request.Clearance, ".") : "не задан"});
     return table;
 }
 
@@ -188,11 +188,11 @@ TChapter ClearanceChapter(const TReportData& data) {
         General(data.Calculation().Input.SuspensionHeight) +
         " м за вычетом вертикальной проекции стрелы провиса f·V/P (опоры одной высоты, ровная "
         "местность); требуемый габарит " +
-        (clearance ? ClearanceText(*clearance) + " м." : std::string("не задан."))));
+        (clearance ? ClearanceText(*clearance, ".") + " м." : std::string("не задан."))));
     if (data.IsSection()) {
-        chapter.Blocks.emplace_back(SectionLowestPointTable(section, clearance));
+        chapter.Blocks.emplace_back(SectionLowestPointTable(section, clearance, "."));
     } else {
-        chapter.Blocks.emplace_back(SpanClearanceTable(section.Spans.front(), clearance));
+        chapter.Blocks.emplace_back(SpanClearanceTable(section.Spans.front(), clearance, "."));
     }
     return chapter;
 }
@@ -201,13 +201,14 @@ TChapter StringingChapter(const TReportData& data) {
     TChapter chapter{
         "Монтажная таблица (собственный вес кабеля)", {}, TChapterLayout::clKeepTogether};
     if (!data.IsSection()) {
-        chapter.Blocks.emplace_back(StringingTable(data.Stringing.Ruling.Points));
+        chapter.Blocks.emplace_back(StringingTable(data.Stringing.Ruling.Points, "."));
         return chapter;
     }
     const size_t spans = data.Section.Lengths.size();
     for (size_t first = 0; first < spans; first += kSpansPerStringingTable) {
-        chapter.Blocks.emplace_back(SectionStringingTable(
-            data.Section, data.Stringing, first, std::min(spans, first + kSpansPerStringingTable)));
+        chapter.Blocks.emplace_back(
+            SectionStringingTable(data.Section, data.Stringing, first,
+                                  std::min(spans, first + kSpansPerStringingTable), "."));
     }
     return chapter;
 }
@@ -242,7 +243,7 @@ TDocument NoteDocument(const TReportData& data) {
     note.Title = "Расчетная записка: выбор самонесущего оптического кабеля";
     note.Head.emplace_back(TitleBlock(data.Request));
     note.Verdict = VerdictText(last, ".");
-    note.Warnings = ClearanceWarnings(section, clearance);
+    note.Warnings = ClearanceWarnings(section, clearance, ".");
 
     TChapter request{"Исходные данные", {RequestTable(data)}, TChapterLayout::clFlowing};
     if (data.IsSection()) {
@@ -271,7 +272,7 @@ TDocument NoteDocument(const TReportData& data) {
          TChapterLayout::clKeepTogether});
     if (data.IsSection()) {
         note.Chapters.push_back({"Стрелы провиса по пролетам, м",
-                                 {SectionCaseSagTable(section)},
+                                 {SectionCaseSagTable(section, ".")},
                                  TChapterLayout::clKeepTogether});
     }
     note.Chapters.push_back(ClearanceChapter(data));
@@ -282,7 +283,7 @@ TDocument NoteDocument(const TReportData& data) {
                      "ветер на той же длине, продольная — горизонтальное тяжение на концевых "
                      "опорах.",
                      TParagraphStyle::psLeadNote),
-          SupportLoadTable(section)},
+          SupportLoadTable(section, ".")},
          TChapterLayout::clFlowing});
     note.Chapters.push_back(StringingChapter(data));
     note.Chapters.push_back(DrawingChapter(data, r));

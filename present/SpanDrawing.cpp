@@ -87,7 +87,7 @@ void AddGround(TDrawing& drawing, const TScale& s, double length, double low,
     if (clearance) {
         TDrawingText label =
             Label(kLeft + kPlotWidth + 4, s.Y(*clearance) + 4,
-                  "габарит " + ClearanceText(*clearance) + " м", TTextAnchor::taDefault);
+                  "габарит " + ClearanceText(*clearance, ".") + " м", TTextAnchor::taDefault);
         label.Fill = "#b00";
         drawing.Groups.push_back(
             {TShapeRole::srClearance,

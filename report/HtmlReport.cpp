@@ -13,9 +13,7 @@ TReportData CollectReport(const TReportRequest& request, std::string_view decima
     if (data.IsSection()) {
         data.Section = RunSection(request.Texts, request.Spans, decimalSeparator);
     } else {
-        TCalculation calculation = RunCalculation(request.Texts, decimalSeparator);
-        const double span = calculation.Input.Span;
-        data.Section = ScaleSection(std::move(calculation), {span});
+        data.Section = RunSpan(request.Texts, decimalSeparator);
     }
     data.Stringing = ComputeSectionStringing(data.Section, TemperatureSteps(-50, 50, 5));
     return data;

@@ -25,7 +25,7 @@ TEST(RequestAnswer, LeavesOutFieldsNotReached) {
         shown.Texts[static_cast<size_t>(field)] = text;
         shown.Reached[static_cast<size_t>(field)] = true;
     }
-    const std::string report = RenderText(RequestAnswer(shown, TSection{}, std::nullopt));
+    const std::string report = RenderText(RequestAnswer(shown, TSection{}, std::nullopt, "."));
     EXPECT_NE(report.find("    Максимальная стрела провиса, м: 1.9\n"
                           "    Максимальная растягивающая нагрузка кН: 2.5\n"),
               std::string::npos);
@@ -42,7 +42,7 @@ TEST(SectionAnswer, HoldsEveryTable) {
     const TSection section = RunSection(texts, {80, 120}, ".");
     ASSERT_TRUE(section.Ok());
     const TSectionStringing stringing = ComputeSectionStringing(section, {-50, 0, 50});
-    const std::string text = RenderText(SectionAnswer(section, stringing, 11.0));
+    const std::string text = RenderText(SectionAnswer(section, stringing, 11.0, "."));
     const std::vector<std::string> lines = Lines(text);
     EXPECT_EQ(lines[0], "Анкерный участок: 80 + 120 = 200 м");
     // √((512000 + 1728000) / 200) = √11200 = 105.830..., shown 105.83.
@@ -64,7 +64,7 @@ TEST(SpanLimitAnswer, MarksTheGroundLimit) {
     scan.Family = FindFamily(0); // АКСа
     scan.FiberClass = 1;
     scan.Limits = {{0, 1, 3.5, 104, 104}, {1, 6, 6, 253, 279}};
-    const std::string text = RenderText(SpanLimitAnswer(scan, 1000, 6.0));
+    const std::string text = RenderText(SpanLimitAnswer(scan, 1000, 6.0, "."));
     const std::vector<std::string> lines = Lines(text);
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "Наибольшие пролеты от 1 до 1000 м: АКСа, класс волокон 1, габарит до "

@@ -26,25 +26,20 @@ TInputTexts DesignersSite(const char* span) {
                              {F::rfSuspensionHeight, "12"}});
 }
 
-TSection SingleSpan(const TInputTexts& texts) {
-    TCalculation calculation = RunCalculation(texts, ".");
-    const double span = calculation.Input.Span;
-    return ScaleSection(std::move(calculation), {span});
-}
 
 // At 180 m the 7 kN cable's lowest points are 12 - 9.13·0.832 = 4.39 m under wind with ice and
 // 12 - 8.46 = 3.53 m under ice alone: above the ground, below 6 m.
 TEST(ClearanceWarnings, NameTheCasesAndTheFigures) {
-    const TSection section = SingleSpan(DesignersSite("180"));
+    const TSection section = RunSpan(DesignersSite("180"), ".");
     ASSERT_TRUE(section.Ok());
-    EXPECT_TRUE(ClearanceWarnings(section, std::nullopt).empty());
-    EXPECT_TRUE(ClearanceWarnings(section, 3.5).empty());
-    EXPECT_EQ(ClearanceWarnings(section, 6.0),
+    EXPECT_TRUE(ClearanceWarnings(section, std::nullopt, ".").empty());
+    EXPECT_TRUE(ClearanceWarnings(section, 3.5, ".").empty());
+    EXPECT_EQ(ClearanceWarnings(section, 6.0, "."),
               std::vector<std::string>{
                   "Габарит до земли не обеспечен: максимальный ветер и максимальный гололед — "
                   "низшая точка 4.39 м, максимальный гололед без ветра — низшая точка 3.53 м; "
                   "требуется не менее 6 м"});
-    EXPECT_EQ(ClearanceWarnings(section, 4.0),
+    EXPECT_EQ(ClearanceWarnings(section, 4.0, "."),
               std::vector<std::string>{"Габарит до земли не обеспечен: максимальный гололед без "
                                        "ветра — низшая точка 3.53 м; требуется не менее 4 м"});
 }
@@ -52,9 +47,9 @@ TEST(ClearanceWarnings, NameTheCasesAndTheFigures) {
 // At 743 m the 30 kN cable sags 37.8 m under wind with ice from 12 m: below the ground, warned of
 // whether a clearance is required or not.
 TEST(ClearanceWarnings, BelowTheGroundAlways) {
-    const TSection section = SingleSpan(DesignersSite("743"));
+    const TSection section = RunSpan(DesignersSite("743"), ".");
     ASSERT_TRUE(section.Ok());
-    const std::vector<std::string> warnings = ClearanceWarnings(section, std::nullopt);
+    const std::vector<std::string> warnings = ClearanceWarnings(section, std::nullopt, ".");
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].rfind("Габарит до земли не обеспечен: максимальный ветер и максимальный "
                                 "гололед — низшая точка -",
@@ -71,7 +66,7 @@ TEST(ClearanceWarnings, SectionNamesTheSpan) {
     const TSection section = RunSection(texts, {80, 95, 110, 70}, ".");
     ASSERT_TRUE(section.Ok());
     // Lowest points 9.04, 7.83, 6.41 and 9.73 m: 8 m fails in the second and third span.
-    const std::vector<std::string> warnings = ClearanceWarnings(section, 8.0);
+    const std::vector<std::string> warnings = ClearanceWarnings(section, 8.0, ".");
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_EQ(warnings[0].rfind("Габарит до земли не обеспечен: пролет 2 (95 м), ", 0), 0u);
     EXPECT_EQ(warnings[1].rfind("Габарит до земли не обеспечен: пролет 3 (110 м), ", 0), 0u);
