@@ -28,6 +28,33 @@ inline TInputTexts Request(std::initializer_list<std::pair<TRequestField, const 
     return request;
 }
 
+// A family's request with the window's defaults for the texts not given:
+// FamilyRequest("БКМб", "150", "1", "7", "7").
+inline TInputTexts FamilyRequest(const char* family, const char* span = "50", const char* sag = "1",
+                                 const char* windRegion = "2", const char* iceRegion = "2",
+                                 const char* fibres = "16") {
+    TInputTexts texts;
+    texts.Family = family;
+    texts.Span = span;
+    texts.SagPercent = sag;
+    texts.WindRegion = windRegion;
+    texts.IceRegion = iceRegion;
+    texts.FiberCount = fibres;
+    return texts;
+}
+
+// The designer's site: АКСа 32 fibres (class 1), wind region 3, ice region 2, sag 1.5 %, suspension
+// at 12 m, open terrain, on the span given. At 180 m the walk chooses 7 kN and the cable comes
+// within 3.53 m of the ground.
+inline TInputTexts DesignersSite(const char* span) {
+    return Request({{TRequestField::rfSpan, span},
+                    {TRequestField::rfSagPercent, "1.5"},
+                    {TRequestField::rfWindRegion, "3"},
+                    {TRequestField::rfIceRegion, "2"},
+                    {TRequestField::rfFiberCount, "32"},
+                    {TRequestField::rfSuspensionHeight, "12"}});
+}
+
 // The message a calculation stopped with, "" when it reached its verdict.
 inline std::string Message(const TCalculation& calculation) {
     return FaultMessage(calculation.Fault);

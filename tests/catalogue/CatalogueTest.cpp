@@ -196,18 +196,7 @@ TCalculation Calculate(const TInputTexts& texts) {
     return RunCalculation(texts, ".");
 }
 
-TInputTexts Request(const char* family, const char* span = "50", const char* sag = "1",
-                    const char* windRegion = "2", const char* iceRegion = "2",
-                    const char* fibers = "16") {
-    TInputTexts texts; // the window's defaults otherwise
-    texts.Family = family;
-    texts.Span = span;
-    texts.SagPercent = sag;
-    texts.WindRegion = windRegion;
-    texts.IceRegion = iceRegion;
-    texts.FiberCount = fibers;
-    return texts;
-}
+using factory::FamilyRequest;
 
 const std::string kGiveUp(kGiveUpVerdict);
 
@@ -262,64 +251,73 @@ INSTANTIATE_TEST_SUITE_P(
             "AksaDefault", TInputTexts{}, {{1, {}}}, "Необходимо выбрать кабель на 3.5кН", {}},
 
         // АКМа: the criterion is the wind-and-ice tension itself.
-        TWalkCase{
-            "AkmaDefault", Request("АКМа"), {{0, 2.54}}, "Необходимо выбрать кабель на 4кН", {}},
+        TWalkCase{"AkmaDefault",
+                  FamilyRequest("АКМа"),
+                  {{0, 2.54}},
+                  "Необходимо выбрать кабель на 4кН",
+                  {}},
         TWalkCase{"AkmaSpan90",
-                  Request("АКМа", "90"),
+                  FamilyRequest("АКМа", "90"),
                   {{0, 3.81}, {4, 4.58}},
                   "Необходимо выбрать кабель на 6кН",
                   {}},
-        TWalkCase{"AkmaSpan150", Request("АКМа", "150"), {{0, {}}, {4, 6.57}}, kGiveUp, {}},
+        TWalkCase{"AkmaSpan150", FamilyRequest("АКМа", "150"), {{0, {}}, {4, 6.57}}, kGiveUp, {}},
 
         // БКМб: no fibre classes, four rows.
-        TWalkCase{
-            "BkmbDefault", Request("БКМб"), {{0, {}}}, "Необходимо выбрать кабель на 4кН", "3.49"},
+        TWalkCase{"BkmbDefault",
+                  FamilyRequest("БКМб"),
+                  {{0, {}}},
+                  "Необходимо выбрать кабель на 4кН",
+                  "3.49"},
         TWalkCase{"BkmbSpan100Wind4Ice4",
-                  Request("БКМб", "100", "1", "4", "4"),
+                  FamilyRequest("БКМб", "100", "1", "4", "4"),
                   {{0, {}}, {1, {}}},
                   "Необходимо выбрать кабель на 6кН",
                   "5.55"},
         TWalkCase{"BkmbSpan150Wind3Ice5",
-                  Request("БКМб", "150", "1", "3", "5"),
+                  FamilyRequest("БКМб", "150", "1", "3", "5"),
                   {{0, {}}, {1, {}}, {2, {}}, {3, {}}},
                   "Необходимо выбрать кабель на 12кН",
                   "11.06"},
         TWalkCase{"BkmbSpan150Wind7Ice7",
-                  Request("БКМб", "150", "1", "7", "7"),
+                  FamilyRequest("БКМб", "150", "1", "7", "7"),
                   {{0, {}}, {1, {}}, {2, {}}},
                   kGiveUp,
                   "8.07"},
         TWalkCase{"BkmbSpan150Wind7Ice7OneFibre",
-                  Request("БКМб", "150", "1", "7", "7", "1"),
+                  FamilyRequest("БКМб", "150", "1", "7", "7", "1"),
                   {{0, {}}, {1, {}}, {2, {}}},
                   kGiveUp,
                   "8.07"},
         TWalkCase{"BkmbSpan150Wind7Ice7With500Fibres",
-                  Request("БКМб", "150", "1", "7", "7", "500"),
+                  FamilyRequest("БКМб", "150", "1", "7", "7", "500"),
                   {{0, {}}, {1, {}}, {2, {}}},
                   kGiveUp,
                   "8.07"},
 
         // БКМа: no fibre classes, two rows.
-        TWalkCase{
-            "BkmaDefault", Request("БКМа"), {{0, {}}}, "Необходимо выбрать кабель на 4кН", "3.41"},
+        TWalkCase{"BkmaDefault",
+                  FamilyRequest("БКМа"),
+                  {{0, {}}},
+                  "Необходимо выбрать кабель на 4кН",
+                  "3.41"},
         TWalkCase{"BkmaSpan100Sag2Wind4Ice4",
-                  Request("БКМа", "100", "2", "4", "4"),
+                  FamilyRequest("БКМа", "100", "2", "4", "4"),
                   {{0, {}}, {1, {}}},
                   "Необходимо выбрать кабель на 6кН",
                   "5.56"},
         TWalkCase{"BkmaSpan100Wind7Ice7",
-                  Request("БКМа", "100", "1", "7", "7"),
+                  FamilyRequest("БКМа", "100", "1", "7", "7"),
                   {{0, {}}},
                   kGiveUp,
                   "3.41"},
         TWalkCase{"BkmaSpan100Wind3Ice5",
-                  Request("БКМа", "100", "1", "3", "5"),
+                  FamilyRequest("БКМа", "100", "1", "3", "5"),
                   {{0, {}}, {1, {}}},
                   kGiveUp,
                   "5.56"},
         TWalkCase{"BkmaSpan100Wind3Ice5With500Fibres",
-                  Request("БКМа", "100", "1", "3", "5", "500"),
+                  FamilyRequest("БКМа", "100", "1", "3", "5", "500"),
                   {{0, {}}, {1, {}}},
                   kGiveUp,
                   "5.56"}),

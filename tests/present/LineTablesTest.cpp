@@ -15,17 +15,7 @@ namespace {
 
 using factory::Lines;
 
-// The designer's span: АКСа 32 fibres, wind region 3, ice region 2, sag 1.5 %, 12 m suspension.
-TInputTexts DesignersSite(const char* span) {
-    using F = TRequestField;
-    return factory::Request({{F::rfSpan, span},
-                             {F::rfSagPercent, "1.5"},
-                             {F::rfWindRegion, "3"},
-                             {F::rfIceRegion, "2"},
-                             {F::rfFiberCount, "32"},
-                             {F::rfSuspensionHeight, "12"}});
-}
-
+using factory::DesignersSite;
 
 // At 180 m the 7 kN cable's lowest points are 12 - 9.13·0.832 = 4.39 m under wind with ice and
 // 12 - 8.46 = 3.53 m under ice alone: above the ground, below 6 m.

@@ -3,6 +3,8 @@
 #include "report/HtmlReport.h"
 #include "report/Markup.h"
 
+#include "tests/Factory.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -103,11 +105,7 @@ TEST(HtmlReport, SectionNote) {
 // 6.213. Without a clearance required the drawing has no clearance line.
 TEST(HtmlReport, WalkFiguresToFourDigits) {
     TReportRequest request;
-    request.Texts.Span = "180";
-    request.Texts.SagPercent = "1.5";
-    request.Texts.WindRegion = "3";
-    request.Texts.FiberCount = "32";
-    request.Texts.SuspensionHeight = "12";
+    request.Texts = factory::DesignersSite("180");
     const std::string html = RenderHtmlReport(CollectReport(request));
     EXPECT_NE(html.find("<tr><td>1</td><td>3.5</td><td>5.448</td><td>5.176</td><td>3.53</td>"
                         "<td>27.19</td><td>следующий уровень</td></tr>"),
