@@ -60,7 +60,7 @@ TDocument SectionAnswer(const TSection& section, const TSectionStringing& string
     answer.Head.emplace_back(
         TParagraph("Анкерный участок: " + SectionSpansText(section, separator)));
     answer.Head.emplace_back(
-        TParagraph("Приведенный пролет, м: " + FormatResult(section.RulingSpan, separator)));
+        TParagraph("Приведенный пролет, м: " + FormatRounded(section.RulingSpan, separator)));
     answer.Verdict = VerdictText(candidate, separator);
     answer.Warnings = ClearanceWarnings(section, clearance, separator);
     answer.Chapters.push_back(

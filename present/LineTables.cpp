@@ -21,6 +21,11 @@ std::vector<std::string> CsvColumns(std::string_view header) {
     }
 }
 
+// A support load, kN: three significant digits, rounded.
+std::string Load(double kilonewtons, std::string_view separator) {
+    return FormatSignificant(kilonewtons, 3, separator);
+}
+
 // "Пролет, м" and the six cases' column headings.
 std::vector<std::string> SpanCaseColumns() {
     std::vector<std::string> columns = {"Пролет, м"};
@@ -51,7 +56,7 @@ std::vector<std::string> ClearanceWarnings(const TSection& section, std::optiona
             }
             cases += LoadCaseName(kLoadCases[c].Kind);
             cases += " — низшая точка ";
-            cases += FormatResult(span.LowestPoints[c], separator);
+            cases += FormatRoundedDown(span.LowestPoints[c], separator);
             cases += " м";
         }
         if (cases.empty()) {
@@ -94,7 +99,7 @@ TTable SpanClearanceTable(const TSectionSpan& span, std::optional<double> cleara
     table.Columns = {"Режим", "Низшая точка, м", "Габарит"};
     for (size_t c = 0; c < kLoadCases.size(); ++c) {
         table.Rows.push_back({LoadCaseTitle(kLoadCases[c].Kind),
-                              FormatResult(span.LowestPoints[c], separator),
+                              FormatRoundedDown(span.LowestPoints[c], separator),
                               ClearanceMark(span.LowestPoints[c], clearance)});
     }
     return table;
@@ -113,7 +118,7 @@ TTable SectionSagTable(const TSection& section, std::optional<double> clearance,
         for (double sag : span.Sags) {
             row.emplace_back(FormatResult(sag, separator));
         }
-        row.emplace_back(FormatResult(span.Lowest.Height, separator));
+        row.emplace_back(FormatRoundedDown(span.Lowest.Height, separator));
         if (clearance) {
             row.push_back(ClearanceMark(span.Lowest.Height, clearance));
         }
@@ -145,7 +150,7 @@ TTable SectionLowestPointTable(const TSection& section, std::optional<double> cl
     for (const TSectionSpan& span : section.Spans) {
         TTableRow row = {FormatGeneral(span.Length, separator)};
         for (double lowest : span.LowestPoints) {
-            row.emplace_back(FormatResult(lowest, separator));
+            row.emplace_back(FormatRoundedDown(lowest, separator));
         }
         row.push_back(ClearanceMark(span.Lowest.Height, clearance));
         table.Rows.push_back(std::move(row));
@@ -199,10 +204,10 @@ TTable SupportLoadTable(const TSection& section, std::string_view separator) {
                                   (last ? "—" : FormatGeneral(support.AheadSpan, separator));
         for (size_t c = 0; c < kLoadCases.size(); ++c) {
             const TSupportLoad& load = support.Loads[c];
-            table.Rows.push_back(
-                {std::to_string(j + 1), spans, LoadCaseShortCaption(kLoadCases[c].Kind),
-                 FormatResult(load.Vertical, separator), FormatResult(load.Transverse, separator),
-                 support.End ? FormatResult(load.Longitudinal, separator) : "—"});
+            table.Rows.push_back({std::to_string(j + 1), spans,
+                                  LoadCaseShortCaption(kLoadCases[c].Kind),
+                                  Load(load.Vertical, separator), Load(load.Transverse, separator),
+                                  support.End ? Load(load.Longitudinal, separator) : "—"});
         }
     }
     return table;
@@ -238,13 +243,13 @@ TTable SectionCsvTable(const TSection& section, std::optional<double> clearance)
     constexpr std::string_view separator = ".";
     TTable table;
     table.Columns = CsvColumns(kSectionCsvHeader);
-    const std::string ruling = FormatResult(section.RulingSpan, separator);
+    const std::string ruling = FormatRounded(section.RulingSpan, separator);
     for (const TSectionSpan& span : section.Spans) {
         TTableRow row = {FormatGeneral(span.Length, separator), ruling};
         for (double sag : span.Sags) {
             row.emplace_back(FormatResult(sag, separator));
         }
-        row.emplace_back(FormatResult(span.Lowest.Height, separator));
+        row.emplace_back(FormatRoundedDown(span.Lowest.Height, separator));
         row.emplace_back(!clearance                                      ? ""
                          : KeepsClearance(span.Lowest.Height, clearance) ? "yes"
                                                                          : "no");

@@ -73,7 +73,7 @@ TTable RequestTable(const TReportData& data) {
     auto& rows = table.Rows;
     if (data.IsSection()) {
         rows.push_back({"Пролеты анкерного участка, м", "", SectionSpansText(data.Section, ".")});
-        rows.push_back({"Приведенный пролет, м", "", Result(data.Section.RulingSpan)});
+        rows.push_back({"Приведенный пролет, м", "", FormatRounded(data.Section.RulingSpan, ".")});
     } else {
         rows.push_back({"Расстояние между опорами, м", t.Span, General(in.Span)});
     }
@@ -220,7 +220,7 @@ TChapter DrawingChapter(const TReportData& data, const TCandidateResults& result
         std::string text = LoadCaseTitle(kLoadCases[i].Kind);
         if (!data.IsSection()) {
             text += ": стрела провиса " + Result(results.Cases[i].Sag) + " м, низшая точка " +
-                    Result(section.Spans.front().LowestPoints[i]) + " м";
+                    FormatRoundedDown(section.Spans.front().LowestPoints[i], ".") + " м";
         }
         figure.Legend.push_back({std::string(CaseColour(i)), std::move(text)});
     }
@@ -263,9 +263,9 @@ TDocument NoteDocument(const TReportData& data) {
           TParagraph("Тяжения и критерии округлены до 4 значащих цифр.", TParagraphStyle::psNote)},
          TChapterLayout::clKeepTogether});
     note.Chapters.push_back(
-        {(data.IsSection()
-              ? "Режимы в приведенном пролете " + Result(section.RulingSpan) + " м: строка "
-              : "Режимы последнего рассмотренного кабеля: строка ") +
+        {(data.IsSection() ? "Режимы в приведенном пролете " +
+                                 FormatRounded(section.RulingSpan, ".") + " м: строка "
+                           : "Режимы последнего рассмотренного кабеля: строка ") +
              std::to_string(last.Row) + ", " + General(last.Cable.RatedLoad) + " кН",
          {CaseTable(r),
           TParagraph("Длительно допустимая растягивающая нагрузка, кН: " + Result(r.LongTermLoad))},

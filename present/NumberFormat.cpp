@@ -182,6 +182,15 @@ void AssignResult(std::string& out, double x, std::string_view decimalSeparator)
     out = FormatResult(x, decimalSeparator);
 }
 
+std::string FormatRoundedDown(double x, std::string_view decimalSeparator) {
+    // x * 100 is exact in long double (53 + 7 significant bits).
+    return FormatGeneral(std::floor(static_cast<long double>(x) * 100) / 100, decimalSeparator);
+}
+
+std::string FormatRounded(double x, std::string_view decimalSeparator) {
+    return FormatGeneral(std::round(static_cast<long double>(x) * 100) / 100, decimalSeparator);
+}
+
 std::string FormatSignificant(double x, int digits, std::string_view decimalSeparator) {
     if (x == 0 || !std::isfinite(x)) {
         return "0";

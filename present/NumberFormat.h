@@ -24,6 +24,13 @@ std::string FormatResult(double x, std::string_view decimalSeparator);
 // FormatResult's text written over out, without a string of its own in between.
 void AssignResult(std::string& out, double x, std::string_view decimalSeparator);
 
+// The figures of line design that safety depends on, to hundredths in the general format:
+// FormatRoundedDown toward -infinity, the safe side for a distance that must be kept (a lowest
+// point of 4.389 m shows "4.38", -0.652 shows "-0.66"); FormatRounded to nearest, half away from
+// zero (a ruling span of 92.5898 m shows "92.59").
+std::string FormatRoundedDown(double x, std::string_view decimalSeparator);
+std::string FormatRounded(double x, std::string_view decimalSeparator);
+
 // x rounded to `digits` significant digits (1..17, to nearest), then the general format:
 // 5.44789565 shows "5.448" at 4 digits, 27.19 "27.19", 12345.6 "12350", 0.000123456 "0.0001235".
 std::string FormatSignificant(double x, int digits, std::string_view decimalSeparator);

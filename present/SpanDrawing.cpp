@@ -149,7 +149,7 @@ void AddSpans(TDrawing& drawing, const TScale& s, const TSection& section, doubl
                                 s.Y(height),
                                 {std::string(kCurveColours[c]), 1.4, ""},
                                 LoadCaseTitle(kLoadCases[c].Kind) + ": низшая точка " +
-                                    FormatResult(lowest, ".") + " м"};
+                                    FormatRoundedDown(lowest, ".") + " м"};
             drawing.Groups.push_back({TShapeRole::srCable, static_cast<int>(c), {curve}});
         }
         at += span.Length;

@@ -86,12 +86,12 @@ TEST(SectionCsvTable, OneRowPerSpanInTheGivenOrder) {
     const char* spans[] = {"80", "95", "110", "70"};
     for (size_t i = 0; i < 4; ++i) {
         const TSectionSpan& span = section.Spans[i];
-        // The ruling span √(3043375 / 355) = 92.5898... truncated to hundredths.
-        std::string expected = std::string(spans[i]) + ",92.58";
+        // The ruling span √(3043375 / 355) = 92.5898... rounded to hundredths.
+        std::string expected = std::string(spans[i]) + ",92.59";
         for (double sag : span.Sags) {
             expected += "," + FormatResult(sag, ".");
         }
-        expected += "," + FormatResult(span.Lowest.Height, ".") + ",";
+        expected += "," + FormatRoundedDown(span.Lowest.Height, ".") + ",";
         EXPECT_EQ(Joined(table.Rows[i]), expected);
     }
 }

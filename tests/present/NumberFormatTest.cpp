@@ -132,5 +132,30 @@ TEST(FormatSignificant, RoundsToDigits) {
     }
 }
 
+// The safe side of line design's figures: a distance kept is never shown larger than it is (a
+// truncation toward zero would lift a negative lowest point); a ruling span and a support load are
+// rounded, not cut (1.137 kN cut to 1.13 understates the load by 0.6 %, 0.0887 cut to 0.08 by 10 %).
+TEST(FormatRoundedDown, TowardMinusInfinity) {
+    EXPECT_EQ(FormatRoundedDown(4.3899, "."), "4.38");
+    EXPECT_EQ(FormatRoundedDown(-0.652, "."), "-0.66");
+    EXPECT_EQ(FormatRoundedDown(-0.001, ","), "-0,01");
+    EXPECT_EQ(FormatRoundedDown(12, "."), "12");
+    EXPECT_EQ(FormatRoundedDown(0.5, "."), "0.5");
+}
+
+TEST(FormatRounded, ToNearestHundredth) {
+    EXPECT_EQ(FormatRounded(92.5898, "."), "92.59"); // √(3043375 / 355)
+    EXPECT_EQ(FormatRounded(105.8300524, "."), "105.83");
+    EXPECT_EQ(FormatRounded(70, "."), "70");
+    EXPECT_EQ(FormatRounded(-1.237, ","), "-1,24");
+}
+
+TEST(FormatSignificant, SupportLoadsToThreeDigits) {
+    EXPECT_EQ(FormatSignificant(0.08871, 3, "."), "0.0887");
+    EXPECT_EQ(FormatSignificant(1.137, 3, "."), "1.14");
+    EXPECT_EQ(FormatSignificant(23.49, 3, "."), "23.5");
+    EXPECT_EQ(FormatSignificant(-0.12345, 3, "."), "-0.123");
+}
+
 } // namespace
 } // namespace cable

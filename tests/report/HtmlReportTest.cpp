@@ -78,9 +78,9 @@ TEST(HtmlReport, SectionNote) {
     EXPECT_NE(html.find("<tr><td>Дата</td><td>05.03.2025</td></tr>"), std::string::npos);
     EXPECT_NE(html.find("версия " + std::string(ProgramVersion()) + "</td>"), std::string::npos);
     EXPECT_FALSE(ProgramVersion().empty());
-    // The spans and the ruling span √(3043375 / 355) = 92.5898..., shown 92.58.
+    // The spans and the ruling span √(3043375 / 355) = 92.5898..., shown 92.59.
     EXPECT_NE(html.find("<td>80 + 95 + 110 + 70 = 355 м</td>"), std::string::npos);
-    EXPECT_NE(html.find("<tr><td>Приведенный пролет, м</td><td></td><td>92.58</td></tr>"),
+    EXPECT_NE(html.find("<tr><td>Приведенный пролет, м</td><td></td><td>92.59</td></tr>"),
               std::string::npos);
     // Lowest points 9.04, 7.83, 6.41, 9.73 m against 8 m: two warnings, two spans marked.
     EXPECT_EQ(Count(html, "<p class=\"warning\">Габарит до земли не обеспечен: пролет "), 2u);
