@@ -57,4 +57,10 @@ struct TClearancePoint {
 TClearancePoint LeastClearance(TFpGuard& guard, const TInclinedSpan& span, TGroundPoint start,
                                std::span<const TGroundPoint> inner, TGroundPoint end);
 
+// LeastClearance of several cables of the same span (the cases of a calculation) over the same
+// ground, least[k] of cables[k], each piece of ground taken once for all of them.
+void LeastClearances(TFpGuard& guard, std::span<const TInclinedSpan> cables, TGroundPoint start,
+                     std::span<const TGroundPoint> inner, TGroundPoint end,
+                     std::span<TClearancePoint> least);
+
 } // namespace cable

@@ -18,8 +18,22 @@ struct TSideShare {
     LD Tension = 0;    // kN
 };
 
-TSideShare SideShare(TFpGuard& guard, const TSupportSide& side, double level, size_t c,
-                     double windSpan) {
+// The wind per metre of a section's cable in case c with the span length coefficient kl, N/m.
+double WindLoadWithKl(TFpGuard& guard, const TSectionCable& cable, size_t c, double kl) {
+    if (c < static_cast<size_t>(kLoadCaseCount)) {
+        return CaseWindLoad(guard, kLoadCases[c], cable.Site, cable.Cable, kl);
+    }
+    return MaxWindLoad(guard, cable.Site, cable.Cable, kl);
+}
+
+// How far the support stands above the other end of a side's span per metre of it,
+// (z - z_other)/l; 0 without a span.
+LD Slope(const TSupportSide& side, double level) {
+    return side.Cable == nullptr ? 0 : (static_cast<LD>(level) - side.OtherLevel) / side.Span;
+}
+
+// What one side adds in case c, its span of that slope, its cable taking wind N/m.
+TSideShare SideShare(const TSupportSide& side, LD slope, size_t c, double wind) {
     TSideShare share;
     if (side.Cable == nullptr) {
         return share;
@@ -27,13 +41,11 @@ TSideShare SideShare(TFpGuard& guard, const TSupportSide& side, double level, si
     const TCaseResult& result = side.Cable->Case(c);
     const LD l = side.Span;
     const LD V = result.Load.Vertical;
-    const LD rise = static_cast<LD>(level) - side.OtherLevel; // z - z_other
     share.Tension = result.Tension;
     // V·l/2 of the cable's weight in N, in kN, and the tension's vertical component over the
     // span's slope.
-    share.Vertical = V * l / 2000 + share.Tension * rise / l;
-    share.WeightSpan = l / 2 + 1000 * share.Tension * rise / (V * l);
-    const double wind = SupportWindLoad(guard, *side.Cable, c, windSpan);
+    share.Vertical = V * l / 2000 + share.Tension * slope;
+    share.WeightSpan = l / 2 + 1000 * share.Tension * slope / V;
     share.Wind = wind * l / 2000;
     return share;
 }
@@ -53,11 +65,7 @@ TSectionCable MakeSectionCable(TFpGuard& guard, double rulingSpan, const TSiteCl
 }
 
 double SupportWindLoad(TFpGuard& guard, const TSectionCable& cable, size_t c, double windSpan) {
-    const double kl = SpanLengthCoefficient(windSpan);
-    if (c < static_cast<size_t>(kLoadCaseCount)) {
-        return CaseWindLoad(guard, kLoadCases[c], cable.Site, cable.Cable, kl);
-    }
-    return MaxWindLoad(guard, cable.Site, cable.Cable, kl);
+    return WindLoadWithKl(guard, cable, c, SpanLengthCoefficient(windSpan));
 }
 
 TSupport ComputeSupport(TFpGuard& guard, const TSupportPlace& place) {
@@ -75,9 +83,19 @@ TSupport ComputeSupport(TFpGuard& guard, const TSupportPlace& place) {
     const LD halfAngle = place.Angle * std::numbers::pi_v<LD> / 360;
     const LD sine = place.Angle == 0 ? 0 : std::sin(halfAngle);
     const LD cosine = place.Angle == 0 ? 1 : std::cos(halfAngle);
+    const double kl = SpanLengthCoefficient(support.WindSpan);
+    const LD backSlope = Slope(place.Back, place.Level);
+    const LD aheadSlope = Slope(place.Ahead, place.Level);
+    const TSectionCable* backCable = place.Back.Cable;
+    const TSectionCable* aheadCable = place.Ahead.Cable;
     for (size_t c = 0; c < kSupportCases.size(); ++c) {
-        const TSideShare back = SideShare(guard, place.Back, place.Level, c, support.WindSpan);
-        const TSideShare ahead = SideShare(guard, place.Ahead, place.Level, c, support.WindSpan);
+        // The wind per metre of each side's cable, once where both are the same section's.
+        const double backWind = backCable ? WindLoadWithKl(guard, *backCable, c, kl) : 0;
+        const double aheadWind = aheadCable == backCable ? backWind
+                                 : aheadCable            ? WindLoadWithKl(guard, *aheadCable, c, kl)
+                                                         : 0;
+        const TSideShare back = SideShare(place.Back, backSlope, c, backWind);
+        const TSideShare ahead = SideShare(place.Ahead, aheadSlope, c, aheadWind);
         TSupportLoad& load = support.Loads[c];
         load.Vertical = guard.Store(back.Vertical + ahead.Vertical, TQuantity::qSupportLoad);
         load.WeightSpan = guard.Store(back.WeightSpan + ahead.WeightSpan, TQuantity::qWeightSpan);
