@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The cable-selector authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Benchmarks of the calculation and of the CSV batch of cable-calc.
+// Benchmarks of the calculation, of a route and of the CSV batch of cable-calc.
 //
 //   Calculation/Default      the eight default texts to the verdict and the texts the window
 //                            shows, as the window's "Рассчитать" does
@@ -10,6 +10,9 @@
 //   LongestWalk/MathFloor    both of the above interleaved in one run; the counter "ratio" is
 //                            what everything else (parsing, catalogue, loads, formatting)
 //                            costs on top of the roots
+//   Route/Spans              a route of 10,001 supports, an anchor every tenth, and the 10,000
+//                            single calculations of its spans, interleaved; the counter "ratio"
+//                            is the route's time over theirs
 //   Cli/Csv                  RunCsvBatch over 100,000 generated requests in memory, on one
 //                            thread per core; rows/s of wall-clock time
 //   Cli/Csv/OneCore          the same on one thread
@@ -21,6 +24,8 @@
 #include "calc/SiteClimate.h"
 #include "catalogue/Catalogue.h"
 #include "cli/CsvBatch.h"
+#include "line/Route.h"
+#include "line/Section.h"
 #include "present/ShownTexts.h"
 
 #include <benchmark/benchmark.h>
@@ -29,6 +34,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -182,6 +188,77 @@ void LongestWalkOverMathFloor(benchmark::State& state) {
     state.counters["ratio"] = ns(walk) / ns(floor);
 }
 BENCHMARK(LongestWalkOverMathFloor)->Name("LongestWalk/MathFloor");
+
+// A designer's route: 10,001 supports 10 to 14 m high, an anchor every tenth, spans of 60 to 139 m
+// over ground varying by up to 20 m with two profile points in each span; the window's default
+// request.
+struct TRouteBench {
+    std::vector<TRouteSupport> Supports;
+    std::vector<TGroundPoint> Profile;
+    std::vector<TInputTexts> Spans; // the single calculation of each span at its first support
+};
+
+TRouteBench MakeRouteBench() {
+    TRouteBench bench;
+    uint32_t x = 12345;
+    double chainage = 0;
+    for (int j = 0; j <= 10000; ++j) {
+        x = x * 1103515245u + 12345u;
+        const double span = 60 + (x >> 16) % 80;
+        const double ground = 100 + (x >> 8) % 20;
+        const double height = 10 + x % 5;
+        bench.Supports.push_back({std::to_string(j + 1),
+                                  chainage,
+                                  ground,
+                                  height,
+                                  0,
+                                  j % 10 == 0 ? TSupportRole::srAnchor : TSupportRole::srSuspension,
+                                  {}});
+        if (j < 10000) {
+            bench.Profile.push_back({chainage + span / 3, ground + 1});
+            bench.Profile.push_back({chainage + 2 * span / 3, ground - 1});
+            TInputTexts texts;
+            texts.Span = ExactNumberText(span, ".");
+            texts.SuspensionHeight = ExactNumberText(height, ".");
+            bench.Spans.push_back(texts);
+        }
+        chainage += span;
+    }
+    return bench;
+}
+
+// The route against the single calculations of its spans, interleaved so that both see the same
+// machine state; the ratio of their times is the counter.
+void RouteOverSpans(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const TRouteBench bench = MakeRouteBench();
+    if (!ComputeRoute(TInputTexts{}, ".", bench.Supports, bench.Profile, 6.0).Ok()) {
+        state.SkipWithError("the route stops");
+        return;
+    }
+    Clock::duration route{};
+    Clock::duration spans{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(
+            ComputeRoute(TInputTexts{}, ".", bench.Supports, bench.Profile, 6.0));
+        const auto t1 = Clock::now();
+        for (const TInputTexts& texts : bench.Spans) {
+            benchmark::DoNotOptimize(RunCalculation(texts, "."));
+        }
+        const auto t2 = Clock::now();
+        route += t1 - t0;
+        spans += t2 - t1;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    const auto ms = [runs](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / runs;
+    };
+    state.counters["route_ms"] = ms(route);
+    state.counters["spans_ms"] = ms(spans);
+    state.counters["ratio"] = ms(route) / ms(spans);
+}
+BENCHMARK(RouteOverSpans)->Name("Route/Spans")->Unit(benchmark::kMillisecond);
 
 // 100,000 requests over every family, span, sag, region, fibre count and terrain, each text as
 // a user would type it.

@@ -60,6 +60,17 @@ enum class TQuantity {
     qSpanSag,
     qLowestPoint,
     qSupportLoad,
+    // A route over the ground.
+    qSpanLength,      // horizontal distance between two supports
+    qChainage,        // a support's or a point's distance along the line
+    qMeanHeight,      // mean attachment height of a tension section's supports
+    qAttachmentLevel, // ground level plus attachment height
+    qGroundLevel,     // the ground between two points of the profile
+    qCableLevel,      // the cable at a point of an inclined span
+    qGroundClearance, // the cable above the ground at a point
+    qVertexChainage,  // where a parabola of the cable or of its clearance has its vertex
+    qWindSpan,
+    qWeightSpan,
 };
 
 // Why a calculation stopped before its verdict.

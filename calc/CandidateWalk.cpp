@@ -40,11 +40,8 @@ void Walk(const TCalcInput& input, const TCableFamily& family, TWalk& walk, Eval
 
 void RunWalk(TFpGuard& guard, const TCalcInput& input, const TSiteClimate& site,
              const TCableFamily& family, TWalk& walk) {
-    // Criterion value, kN: TensionFactor * the wind-and-ice tension.
     const auto criterion = [&](TCandidateEvaluation& candidate) {
-        candidate.Criterion =
-            guard.Store(static_cast<long double>(family.TensionFactor) * candidate.WindIceTension(),
-                        TQuantity::qCriterion);
+        candidate.Criterion = WalkCriterion(guard, family, candidate.Results);
     };
     // One flag test for the whole walk, the cases of each candidate evaluated stage by stage.
     // Without a fault every decision was taken on the numbers of the careful walk, so the walk is

@@ -73,6 +73,15 @@ private:
     const TSlots& Slots() const { return *std::launder(reinterpret_cast<const TSlots*>(storage_)); }
 };
 
+// Criterion value, kN: TensionFactor * the wind-and-ice tension, which the walk compares with each
+// row's PermissibleLoad.
+inline double WalkCriterion(TFpGuard& guard, const TCableFamily& family,
+                            const TCandidateResults& results) {
+    return guard.Store(static_cast<long double>(family.TensionFactor) *
+                           results.Case(TLoadCaseKind::lcWindIce).Tension,
+                       TQuantity::qCriterion);
+}
+
 // Walks the family's fibre class from its lowest level up, evaluating each candidate into walk.
 // Stops at the first row whose PermissibleLoad exceeds the criterion, or gives up when the
 // criterion exceeds the PermissibleLoad of the class's strongest cable. A candidate enters walk

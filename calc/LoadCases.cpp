@@ -15,11 +15,28 @@ double DesignIceWall(TFpGuard& guard, const TSiteClimate& site) {
                        TQuantity::qDesignIceWall);
 }
 
-// Wind load on a diameter d (m), N/m: AlphaW * Kl * Kw * Cx * WIce * d (PUE-7 2.5.52).
-double WindLoad(TFpGuard& guard, const TSiteClimate& site, double diameter) {
-    return guard.Store(static_cast<LD>(site.AlphaW) * site.Kl * site.Kw * site.Cx * site.WIce *
-                           diameter,
+// Wind load on a diameter d (m) under a pressure W (Pa), N/m: AlphaW * Kl * Kw * Cx * W * d
+// (PUE-7 2.5.52), AlphaW the one of that pressure and Kl the one of the length the wind blows on.
+double WindLoad(TFpGuard& guard, const TSiteClimate& site, double alphaW, double kl,
+                double pressure, double diameter) {
+    return guard.Store(static_cast<LD>(alphaW) * kl * site.Kw * site.Cx * pressure * diameter,
                        TQuantity::qWindLoad);
+}
+
+// The diameter a case's wind blows on, m: over the ice sleeve of wall b (mm) or the bare cable's.
+double WindDiameter(TFpGuard& guard, TWindArea area, double b, const TCableCandidate& cable) {
+    if (area == TWindArea::waIced) {
+        // IcedDiameter, m: (2 * b + OuterDiameter) * 0.001.
+        return guard.Store((2 * static_cast<LD>(b) + cable.OuterDiameter) * 0.001L,
+                           TQuantity::qIcedDiameter);
+    }
+    return guard.Store(cable.OuterDiameter * 0.001L, TQuantity::qBareDiameter);
+}
+
+// The wind of a case under the ice-time pressure WIce with the span length coefficient kl, N/m.
+double IceTimeWind(TFpGuard& guard, TWindArea area, double b, const TSiteClimate& site,
+                   const TCableCandidate& cable, double kl) {
+    return WindLoad(guard, site, site.AlphaW, kl, site.WIce, WindDiameter(guard, area, b, cable));
 }
 
 // For each case, the first case with the same ice and wind: the same loads on any cable.
@@ -38,6 +55,13 @@ constexpr std::array<size_t, kLoadCaseCount> kFirstLoadedAlike = [] {
     return first;
 }();
 
+// LoadPerMetre P, N/m: resultant of the vertical and the horizontal load.
+double Resultant(TFpGuard& guard, const TCaseLoad& load) {
+    return guard.Store(std::sqrt(static_cast<LD>(load.Vertical) * load.Vertical +
+                                 static_cast<LD>(load.Horizontal) * load.Horizontal),
+                       TQuantity::qLoadPerMetre);
+}
+
 // ComputeCaseLoad into load, field by field as each is found.
 void WriteCaseLoad(TFpGuard& guard, const TLoadCase& loadCase, const TSiteClimate& site,
                    const TCableCandidate& cable, double unitWeight, TCaseLoad& load) {
@@ -52,26 +76,10 @@ void WriteCaseLoad(TFpGuard& guard, const TLoadCase& loadCase, const TSiteClimat
         load.Vertical =
             guard.Store(static_cast<LD>(unitWeight) + iceWeight, TQuantity::qVerticalLoad);
     }
-    switch (loadCase.WindArea) {
-    case TWindArea::waNone:
-        load.Horizontal = 0;
-        break;
-    case TWindArea::waIced: {
-        // IcedDiameter, m: (2 * b + OuterDiameter) * 0.001.
-        const double icedDiameter = guard.Store(
-            (2 * static_cast<LD>(b) + cable.OuterDiameter) * 0.001L, TQuantity::qIcedDiameter);
-        load.Horizontal = WindLoad(guard, site, icedDiameter);
-        break;
-    }
-    case TWindArea::waBare:
-        load.Horizontal = WindLoad(
-            guard, site, guard.Store(cable.OuterDiameter * 0.001L, TQuantity::qBareDiameter));
-        break;
-    }
-    // LoadPerMetre P, N/m: resultant of the vertical and the horizontal load.
-    load.LoadPerMetre = guard.Store(std::sqrt(static_cast<LD>(load.Vertical) * load.Vertical +
-                                              static_cast<LD>(load.Horizontal) * load.Horizontal),
-                                    TQuantity::qLoadPerMetre);
+    load.Horizontal = loadCase.WindArea == TWindArea::waNone
+                          ? 0
+                          : IceTimeWind(guard, loadCase.WindArea, b, site, cable, site.Kl);
+    load.LoadPerMetre = Resultant(guard, load);
 }
 
 } // namespace
@@ -81,6 +89,36 @@ TCaseLoad ComputeCaseLoad(TFpGuard& guard, const TLoadCase& loadCase, const TSit
     TCaseLoad load;
     WriteCaseLoad(guard, loadCase, site, cable, unitWeight, load);
     return load;
+}
+
+double CaseWindLoad(TFpGuard& guard, const TLoadCase& loadCase, const TSiteClimate& site,
+                    const TCableCandidate& cable, double kl) {
+    if (loadCase.WindArea == TWindArea::waNone) {
+        return 0;
+    }
+    const double b = loadCase.WindArea == TWindArea::waIced ? DesignIceWall(guard, site) : 0;
+    return IceTimeWind(guard, loadCase.WindArea, b, site, cable, kl);
+}
+
+double MaxWindLoad(TFpGuard& guard, const TSiteClimate& site, const TCableCandidate& cable,
+                   double kl) {
+    return WindLoad(guard, site, WindNonUniformity(site.W0), kl, site.W0,
+                    WindDiameter(guard, TWindArea::waBare, 0, cable));
+}
+
+TCaseResult EvaluateMaxWindCase(TFpGuard& guard, double span, const TSiteClimate& site,
+                                const TCableCandidate& cable, const TInitialState& initial) {
+    TCaseResult result;
+    result.Load.Vertical = initial.UnitWeight;
+    result.Load.Horizontal = MaxWindLoad(guard, site, cable, site.Kl);
+    result.Load.LoadPerMetre = Resultant(guard, result.Load);
+    const TSagResult solved =
+        SolveSag(guard, span, initial.UnstressedLength, cable.Alpha, cable.Modulus,
+                 cable.StrengthArea, kMaxWindTemperature, result.Load.LoadPerMetre);
+    result.Sag = solved.Sag;
+    result.Tension = solved.Tension;
+    result.Branch = solved.Branch;
+    return result;
 }
 
 double LongTermLoad(TFpGuard& guard, const TCableCandidate& cable) {

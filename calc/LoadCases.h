@@ -68,6 +68,26 @@ struct TCaseResult {
 TCaseLoad ComputeCaseLoad(TFpGuard& guard, const TLoadCase& loadCase, const TSiteClimate& site,
                           const TCableCandidate& cable, double unitWeight);
 
+// The wind per metre of a case on a cable, N/m, with the span length coefficient kl in place of
+// the site's: a support takes the wind with Kl of its wind span (PUE-7 2.5.52). 0 without wind.
+double CaseWindLoad(TFpGuard& guard, const TLoadCase& loadCase, const TSiteClimate& site,
+                    const TCableCandidate& cable, double kl);
+
+// The supports' case of the greatest wind: the bare cable at -5 °C under the normative pressure W0,
+// AlphaW taken for W0 (PUE-7 2.5.52). Not one of the six: the walk never takes it.
+inline constexpr double kMaxWindTemperature = -5; // °C
+
+// MaxWindLoad, N/m: AlphaW(W0) * Kl * Kw * Cx * W0 * OuterDiameter, with the span length
+// coefficient kl.
+double MaxWindLoad(TFpGuard& guard, const TSiteClimate& site, const TCableCandidate& cable,
+                   double kl);
+
+// The case of the greatest wind on a span: its loads per metre with the site's Kl, its sag and
+// tension by the state change from the +20 °C state initial. Throws TCalcFault on a
+// floating-point fault.
+TCaseResult EvaluateMaxWindCase(TFpGuard& guard, double span, const TSiteClimate& site,
+                                const TCableCandidate& cable, const TInitialState& initial);
+
 // LongTermLoad, kN: PermissibleLoad - 0.0016 * Modulus * StrengthArea, the permissible load less
 // the force that stretches the strength member by 0.16 %.
 double LongTermLoad(TFpGuard& guard, const TCableCandidate& cable);

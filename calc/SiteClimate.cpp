@@ -88,13 +88,21 @@ TSiteClimate ComputeSiteClimate(const TCalcInput& input) {
     site.W0 = ByRegion(kW0, input.WindRegion);
     // WIce, Pa: 0.25 * W0 (PUE-7 2.5.55).
     site.WIce = static_cast<double>(0.25L * site.W0);
-    site.AlphaW = BandValue(kAlphaW, site.WIce);
-    site.Kl = BandValue(kKl, input.Span);
+    site.AlphaW = WindNonUniformity(site.WIce);
+    site.Kl = SpanLengthCoefficient(input.Span);
     site.Cx = 1.2;
     site.Kd = 0.95;
     site.IceWall = ByRegion(kIceWall, input.IceRegion);
     site.Ki = BandValue(kKi, input.ReducedHeight);
     return site;
+}
+
+double SpanLengthCoefficient(double length) {
+    return BandValue(kKl, length);
+}
+
+double WindNonUniformity(double pressure) {
+    return BandValue(kAlphaW, pressure);
 }
 
 } // namespace cable

@@ -29,4 +29,12 @@ inline constexpr double kMaxReducedHeight = 150;
 // height above 150 m) a coefficient stays 0; ParseCalcInput refuses such requests first.
 TSiteClimate ComputeSiteClimate(const TCalcInput& input);
 
+// Kl, the span length coefficient of PUE-7 2.5.52, for the length the wind blows on, m: the span
+// for the cable's tension, a support's wind span for the wind the support takes.
+double SpanLengthCoefficient(double length);
+
+// AlphaW, the wind pressure non-uniformity coefficient of PUE-7 2.5.52, for a pressure, Pa: WIce
+// for the six cases, W0 for the supports' case of the greatest wind.
+double WindNonUniformity(double pressure);
+
 } // namespace cable

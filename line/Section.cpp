@@ -38,6 +38,12 @@ double SpanSag(TFpGuard& guard, double rulingSag, double span, double rulingSpan
     return guard.Store(rulingSag * ratio * ratio, TQuantity::qSpanSag);
 }
 
+bool FarFromRulingSpan(double span, double rulingSpan) {
+    // Both bounds exact in long double: half and 1.5 times a double.
+    const long double l = span;
+    return l < rulingSpan / 2.0L || l > 1.5L * rulingSpan;
+}
+
 TSection ScaleSection(TCalculation calculation, std::vector<double> lengths) {
     TSection section;
     section.Lengths = std::move(lengths);
@@ -60,14 +66,19 @@ TSection ScaleSection(TCalculation calculation, std::vector<double> lengths) {
             span.LowestPoints =
                 LowestPoints(guard, section.Calculation.Input.SuspensionHeight, span.Sags, results);
             span.Lowest = Least(span.LowestPoints);
+            span.FarFromRuling = FarFromRulingSpan(length, section.RulingSpan);
             section.Spans.push_back(span);
         }
-        section.Supports = ComputeSupportLoads(guard, section.Lengths, results);
+        section.Cable = MakeSectionCable(guard, section.RulingSpan, section.Calculation.Site,
+                                         candidate.Row, candidate.Cable, results);
+        section.Supports = ComputeLevelSupports(
+            guard, section.Lengths, section.Calculation.Input.SuspensionHeight, section.Cable);
     } catch (TCalcFault& fault) {
         fault.Row = candidate.Row;
         section.Fault = std::move(fault);
         section.Spans.clear();
         section.Supports.clear();
+        section.Cable = {};
     }
     return section;
 }

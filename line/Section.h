@@ -27,12 +27,17 @@ std::string ExactNumberText(double value, std::string_view decimalSeparator);
 // SpanSag, m: the ruling span's sag f_r scaled to a span l, f_r * (l / l_r)².
 double SpanSag(TFpGuard& guard, double rulingSag, double span, double rulingSpan);
 
+// Whether a span lies so far from its section's ruling span that the ruling span's figures do not
+// hold for it: shorter than half the ruling span or longer than 1.5 times it.
+bool FarFromRulingSpan(double span, double rulingSpan);
+
 // One span of the section, with the cable the calculation of the ruling span names.
 struct TSectionSpan {
     double Length = 0;           // m
     TCaseFigures Sags{};         // m, by case in the order of kLoadCases
     TCaseFigures LowestPoints{}; // m above the ground, by case
     TLowest Lowest;              // the least of them
+    bool FarFromRuling = false;  // FarFromRulingSpan
 };
 
 struct TSection {
@@ -40,7 +45,9 @@ struct TSection {
     double RulingSpan = 0;           // m
     TCalculation Calculation;        // of one span of the ruling span's length
     std::vector<TSectionSpan> Spans; // of the verdict's candidate; empty after a fault
-    std::vector<TSupport> Supports;  // Lengths.size() + 1, likewise
+    TSectionCable Cable;             // the verdict's candidate with the case of the greatest wind
+    std::vector<TSupport> Supports;  // Lengths.size() + 1, likewise: on level ground, the two
+                                     // ends anchors
     TCalcFault Fault;                // the calculation's, or where the section's figures stopped
 
     bool Ok() const { return Fault.Kind == TFaultKind::fkNone; }

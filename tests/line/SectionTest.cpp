@@ -126,6 +126,34 @@ TEST(Section, SagsScaleWithTheSquareOfTheSpan) {
     }
 }
 
+// A span is far from its ruling span below half of it or above 1.5 times it; the bounds
+// themselves are near. Ruling span 80 m: 40 and 120 m are near, 39.99 and 120.01 m far. Ruling span
+// 92.58988780608637 m: half is 46.29494390304318 exactly, 1.5 times 138.884831709129555 (between
+// the doubles 138.88483170912954 and ...957); the doubles next to them are far.
+TEST(Section, FarFromTheRulingSpan) {
+    struct Far {
+        double span, ruling;
+        bool far;
+    };
+    for (const Far& c :
+         {Far{40, 80, false}, Far{39.99, 80, true}, Far{120, 80, false}, Far{120.01, 80, true},
+          Far{80, 80, false}, Far{46.294943903043176, 92.58988780608637, true},
+          Far{46.29494390304318, 92.58988780608637, false},
+          Far{138.88483170912954, 92.58988780608637, false},
+          Far{138.88483170912957, 92.58988780608637, true}}) {
+        EXPECT_EQ(FarFromRulingSpan(c.span, c.ruling), c.far) << c.span << " in " << c.ruling;
+    }
+    TInputTexts texts;
+    const TSection section = RunSection(texts, {30, 80, 95, 110, 150}, ".");
+    // Ruling span √(6102375/465) = 114.56 m: 30 m is below 57.28 m, 150 m not above 171.84 m.
+    ASSERT_TRUE(section.Ok());
+    std::vector<bool> far;
+    for (const TSectionSpan& span : section.Spans) {
+        far.push_back(span.FarFromRuling);
+    }
+    EXPECT_EQ(far, (std::vector<bool>{true, false, false, false, false}));
+}
+
 // A section reads its texts with the caller's separator, the ruling span's text included.
 TEST(Section, DecimalCommaTexts) {
     TInputTexts texts;

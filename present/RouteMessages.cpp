@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The cable-selector authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "present/RouteMessages.h"
+
+#include <string_view>
+
+namespace cable {
+namespace {
+
+// A field as read, in «», a NUL byte shown as U+FFFD.
+std::string Quoted(std::string_view text) {
+    std::string quoted = "«";
+    for (char c : text) {
+        if (c == '\0') {
+            quoted += "\uFFFD";
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "»";
+}
+
+} // namespace
+
+std::string RouteErrorReason(const TRouteError& error) {
+    using K = TRouteErrorKind;
+    switch (error.Kind) {
+    case K::reMissingColumn:
+        return "нет обязательного столбца";
+    case K::reFieldCount:
+        return "полей в строке " + std::to_string(error.Count) + ", а в заголовке " +
+               std::to_string(error.Expected);
+    case K::reEmptyField:
+        return "значение не задано";
+    case K::reNotANumber:
+        return Quoted(error.Text) + " — не число";
+    case K::reDuplicateName:
+        return "опора " + Quoted(error.Text) + " уже есть в строке " +
+               std::to_string(error.OtherRow);
+    case K::reUnknownKind:
+        return "неизвестный тип опоры " + Quoted(error.Text) + ": укажите " +
+               Quoted(kAnchorKindText) + " или " + Quoted(kSuspensionKindText);
+    case K::reChainageNotIncreasing:
+        return "пикет должен возрастать: " + Quoted(error.Text) + " не больше пикета " +
+               Quoted(error.OtherText) + " в строке " + std::to_string(error.OtherRow);
+    case K::reHeightNotPositive:
+        return "высота подвеса должна быть больше 0: " + Quoted(error.Text);
+    case K::reAngleOutOfRange:
+        return "угол поворота линии должен быть не меньше 0 и меньше 180°: " + Quoted(error.Text);
+    case K::reClearanceNegative:
+        return "габарит не может быть меньше 0: " + Quoted(error.Text);
+    case K::reTooFewSupports:
+        return "в маршруте должно быть не меньше двух опор, а их " + std::to_string(error.Count);
+    }
+    return {};
+}
+
+std::string RouteErrorMessage(const TRouteError& error, TMessageFace face) {
+    const bool window = face == TMessageFace::mfWindow;
+    std::string message;
+    if (error.Row > 0) {
+        message = (window ? "строка " : "row ") + std::to_string(error.Row);
+    } else if (error.Column != TRouteColumn::rcNone) {
+        message = window ? "заголовок" : "header";
+    }
+    if (error.Column != TRouteColumn::rcNone) {
+        message += ", ";
+        message += ColumnName(error.Column);
+    }
+    if (!message.empty()) {
+        message += ": ";
+    }
+    return message + RouteErrorReason(error);
+}
+
+} // namespace cable
