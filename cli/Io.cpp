@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Io.h"
 
+#include "io/WholeFile.h"
+
 #include <cerrno>
 #include <cstring>
+#include <iostream>
 
 namespace cable::cli {
 
@@ -44,6 +47,14 @@ void WriteAll(std::ostream& out, std::string_view text, std::string_view name) {
     out.flush();
     if (!out) {
         throw TIoError("write", name, errno != 0 ? errno : EIO);
+    }
+}
+
+void WriteOutputFile(const std::string& path, std::string_view contents) {
+    if (path == "-") {
+        WriteAll(std::cout, contents, kStandardOutput);
+    } else if (const std::error_code error = io::WriteFileWhole(path, contents)) {
+        throw TIoError("write", path, error.message());
     }
 }
 

@@ -33,4 +33,8 @@ TReadChunk ReadChunksOf(std::FILE* file, std::string name);
 // Writes text and flushes; throws TIoError naming the file when the stream fails.
 void WriteAll(std::ostream& out, std::string_view text, std::string_view name);
 
+// Writes contents to the file named path (UTF-8) whole or not at all, through the safe writer, or
+// with path "-" to standard output; throws TIoError naming the file on a failure.
+void WriteOutputFile(const std::string& path, std::string_view contents);
+
 } // namespace cable::cli

@@ -4,10 +4,8 @@
 #include "cli/CsvBatch.h"
 #include "cli/Io.h"
 #include "cli/Options.h"
-#include "io/WholeFile.h"
 #include "report/HtmlReport.h"
 
-#include <iostream>
 #include <memory>
 
 namespace cable::cli {
@@ -29,12 +27,7 @@ int RunReport(TReportOptions& o) {
     if (!data.Ok()) {
         return CalcFailure(data.Fault());
     }
-    const std::string html = RenderHtmlReport(data);
-    if (o.Path == "-") {
-        WriteAll(std::cout, html, kStandardOutput);
-    } else if (const std::error_code error = io::WriteFileWhole(o.Path, html)) {
-        throw TIoError("write", o.Path, error.message());
-    }
+    WriteOutputFile(o.Path, RenderHtmlReport(data));
     return kExitVerdict;
 }
 

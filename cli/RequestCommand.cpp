@@ -33,7 +33,7 @@ struct TRequestOptions {
 int RunSingle(const TInputTexts& texts, bool trace, std::optional<double> clearance) {
     // The lowest points of the span: a warning under the verdict where the cable comes too near
     // the ground, and with a clearance required the table of every case.
-    const TSection section = RunSpan(texts, ".");
+    const TSection section = RunSpan(texts, ".", TGiveUpFigures::gfLastExamined);
     const TCalculation& calculation = section.Calculation;
     std::string text =
         RenderText(RequestAnswer(ShownTexts(calculation, "."), section, clearance, "."));

@@ -20,6 +20,7 @@ struct TSectionOptions {
     std::string Clearance;
     std::string From = "-50", To = "50", Step = "5";
     bool Csv = false;
+    std::string SupportsCsv; // where the support loads go as CSV; none when empty
 };
 
 int RunSection(const TSectionOptions& o) {
@@ -30,16 +31,31 @@ int RunSection(const TSectionOptions& o) {
     if (!section.Ok()) {
         return CalcFailure(section.Fault);
     }
-    if (o.Csv) {
-        WriteAll(std::cout, RenderCsv(SectionCsvTable(section, clearance)), kStandardOutput);
-        return kExitVerdict;
-    }
     const TSectionStringing stringing = ComputeSectionStringing(section, temperatures);
     if (!stringing.Ok()) {
         return CalcFailure(stringing.Fault);
     }
-    WriteAll(std::cout, RenderText(SectionAnswer(section, stringing, clearance, ".")),
-             kStandardOutput);
+    if (o.Csv) {
+        // Standard output holds the CSV alone: the rows of a cable that holds the load, or after
+        // a give-up the header only, the verdict and the warnings on standard error.
+        const TSection empty{};
+        WriteAll(std::cout,
+                 RenderCsv(SectionCsvTable(section.Holds() ? section : empty, clearance)),
+                 kStandardOutput);
+        const TDocument answer = SectionAnswer(section, stringing, clearance, ".");
+        std::string notes = section.Holds() ? "" : answer.Verdict + '\n';
+        for (const std::string& warning : answer.Warnings) {
+            notes += warning + '\n';
+        }
+        WriteAll(std::cerr, notes, kStandardError);
+    } else {
+        WriteAll(std::cout, RenderText(SectionAnswer(section, stringing, clearance, ".")),
+                 kStandardOutput);
+    }
+    if (!o.SupportsCsv.empty()) {
+        const std::vector<std::string> names = SupportNumbers(section.Supports.size());
+        WriteOutputFile(o.SupportsCsv, RenderCsv(SupportLoadCsvTable(section.Supports, names)));
+    }
     return kExitVerdict;
 }
 
@@ -62,6 +78,13 @@ TCommand AddSectionCommand(CLI::App& tool) {
         ->capture_default_str();
     command->add_flag("--csv-out", o->Csv,
                       std::string("write CSV, one row per span: ") + kSectionCsvHeader);
+    command
+        ->add_option(
+            "--supports-csv", o->SupportsCsv,
+            "write the support loads as CSV to FILE ('-' for standard output), one row per "
+            "support and case: support,chainage,kind,case,weight_span,wind_span,vertical,"
+            "transverse,longitudinal,uplift; after a give-up the header alone")
+        ->type_name("FILE");
     return {command, [o] { return RunSection(*o); }};
 }
 

@@ -44,7 +44,27 @@ bool FarFromRulingSpan(double span, double rulingSpan) {
     return l < rulingSpan / 2.0L || l > 1.5L * rulingSpan;
 }
 
-TSection ScaleSection(TCalculation calculation, std::vector<double> lengths) {
+namespace {
+
+// The class's strongest cable, the last row of the request's class, evaluated at the calculation's
+// span. Throws TCalcFault on a floating-point fault.
+TCandidateEvaluation EvaluateStrongest(TFpGuard& guard, const TCalculation& calculation) {
+    const TCableFamily& family = *calculation.Family;
+    TCandidateEvaluation strongest;
+    strongest.Row = family.LastRow(calculation.Input.FiberClass);
+    strongest.Cable = family.Candidates.at(static_cast<size_t>(strongest.Row));
+    EvaluateCandidate(guard, calculation.Input.Span, calculation.Input.InitialSag, calculation.Site,
+                      strongest.Cable, strongest.Results);
+    strongest.Criterion = WalkCriterion(guard, family, strongest.Results);
+    strongest.Decision = TWalkDecision::wdGiveUp;
+    strongest.Verdict = TVerdictKind::vkGiveUp;
+    return strongest;
+}
+
+} // namespace
+
+TSection ScaleSection(TCalculation calculation, std::vector<double> lengths,
+                      TGiveUpFigures giveUp) {
     TSection section;
     section.Lengths = std::move(lengths);
     section.Calculation = std::move(calculation);
@@ -53,10 +73,17 @@ TSection ScaleSection(TCalculation calculation, std::vector<double> lengths) {
         section.Fault = section.Calculation.Fault;
         return section;
     }
-    const TCandidateEvaluation& candidate = *section.Candidate();
-    const TCandidateResults& results = candidate.Results;
+    section.GaveUp = section.Candidate()->Verdict == TVerdictKind::vkGiveUp;
+    const bool strongest = section.GaveUp && giveUp == TGiveUpFigures::gfStrongest;
     TFpGuard guard;
+    int row = section.Candidate()->Row;
     try {
+        if (strongest) {
+            row = section.Calculation.Family->LastRow(section.Calculation.Input.FiberClass);
+            section.Strongest = EvaluateStrongest(guard, section.Calculation);
+        }
+        const TCandidateEvaluation& candidate = *section.Shown();
+        const TCandidateResults& results = candidate.Results;
         for (double length : section.Lengths) {
             TSectionSpan span;
             span.Length = length;
@@ -69,13 +96,16 @@ TSection ScaleSection(TCalculation calculation, std::vector<double> lengths) {
             span.FarFromRuling = FarFromRulingSpan(length, section.RulingSpan);
             section.Spans.push_back(span);
         }
-        section.Cable = MakeSectionCable(guard, section.RulingSpan, section.Calculation.Site,
-                                         candidate.Row, candidate.Cable, results);
-        section.Supports = ComputeLevelSupports(
-            guard, section.Lengths, section.Calculation.Input.SuspensionHeight, section.Cable);
+        if (!strongest) {
+            section.Cable = MakeSectionCable(guard, section.RulingSpan, section.Calculation.Site,
+                                             candidate.Row, candidate.Cable, results);
+            section.Supports = ComputeLevelSupports(
+                guard, section.Lengths, section.Calculation.Input.SuspensionHeight, section.Cable);
+        }
     } catch (TCalcFault& fault) {
-        fault.Row = candidate.Row;
+        fault.Row = row;
         section.Fault = std::move(fault);
+        section.Strongest.reset();
         section.Spans.clear();
         section.Supports.clear();
         section.Cable = {};
@@ -83,10 +113,11 @@ TSection ScaleSection(TCalculation calculation, std::vector<double> lengths) {
     return section;
 }
 
-TSection RunSpan(const TInputTexts& texts, std::string_view decimalSeparator) {
+TSection RunSpan(const TInputTexts& texts, std::string_view decimalSeparator,
+                 TGiveUpFigures giveUp) {
     TCalculation calculation = RunCalculation(texts, decimalSeparator);
     const double span = calculation.Input.Span;
-    return ScaleSection(std::move(calculation), {span});
+    return ScaleSection(std::move(calculation), {span}, giveUp);
 }
 
 TSection RunSection(const TInputTexts& texts, std::vector<double> lengths,
@@ -105,7 +136,8 @@ TSection RunSection(const TInputTexts& texts, std::vector<double> lengths,
     }
     TInputTexts atRuling = texts;
     atRuling.Span = ExactNumberText(ruling, decimalSeparator);
-    return ScaleSection(RunCalculation(atRuling, decimalSeparator), std::move(lengths));
+    return ScaleSection(RunCalculation(atRuling, decimalSeparator), std::move(lengths),
+                        TGiveUpFigures::gfStrongest);
 }
 
 TSectionStringing ComputeSectionStringing(const TSection& section,
@@ -115,6 +147,9 @@ TSectionStringing ComputeSectionStringing(const TSection& section,
     if (!section.Ok() || candidate == nullptr) {
         stringing.Fault = section.Fault;
         return stringing;
+    }
+    if (section.Strongest) {
+        return stringing; // no table for a cable that does not hold the load
     }
     stringing.Ruling =
         ComputeStringing(section.Calculation.Input, candidate->Row, candidate->Cable, temperatures);

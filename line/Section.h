@@ -8,6 +8,7 @@
 #include "line/Stringing.h"
 #include "line/SupportLoads.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,10 +41,20 @@ struct TSectionSpan {
     bool FarFromRuling = false;  // FarFromRulingSpan
 };
 
+// Whose figures a section shows after the walk gave up.
+enum class TGiveUpFigures {
+    gfLastExamined, // the candidate the walk examined last, as the window's fields show it
+    gfStrongest,    // the strongest cable of the class, which does not hold the load either
+};
+
 struct TSection {
-    std::vector<double> Lengths;     // m, in the given order
-    double RulingSpan = 0;           // m
-    TCalculation Calculation;        // of one span of the ruling span's length
+    std::vector<double> Lengths; // m, in the given order
+    double RulingSpan = 0;       // m
+    TCalculation Calculation;    // of one span of the ruling span's length
+    bool GaveUp = false;         // no cable of the class holds the load
+    // With gfStrongest after a give-up: the class's strongest cable evaluated at the ruling span,
+    // whose figures Spans then hold; the section has no supports nor stringing table then.
+    std::optional<TCandidateEvaluation> Strongest;
     std::vector<TSectionSpan> Spans; // of the verdict's candidate; empty after a fault
     TSectionCable Cable;             // the verdict's candidate with the case of the greatest wind
     std::vector<TSupport> Supports;  // Lengths.size() + 1, likewise: on level ground, the two
@@ -51,20 +62,26 @@ struct TSection {
     TCalcFault Fault;                // the calculation's, or where the section's figures stopped
 
     bool Ok() const { return Fault.Kind == TFaultKind::fkNone; }
-    // The candidate whose figures the section shows: the verdict's.
+    // The candidate the verdict names.
     const TCandidateEvaluation* Candidate() const { return Calculation.VerdictCandidate(); }
+    // The candidate whose figures Spans hold: the verdict's, or the strongest after a give-up.
+    const TCandidateEvaluation* Shown() const { return Strongest ? &*Strongest : Candidate(); }
+    // Whether the spans, supports and stringing table are those of a cable that holds the load.
+    bool Holds() const { return Ok() && !GaveUp; }
 };
 
 // The section's figures from a calculation whose span is the ruling span of lengths (for one span,
-// the span itself): every span's sags and lowest points, and the support loads.
-TSection ScaleSection(TCalculation calculation, std::vector<double> lengths);
+// the span itself): every span's sags and lowest points, and the support loads; after a give-up,
+// whose figures giveUp says, and with gfStrongest no support loads.
+TSection ScaleSection(TCalculation calculation, std::vector<double> lengths, TGiveUpFigures giveUp);
 
 // The whole calculation of one request, scaled to its own span: the lowest points and support loads
-// of the span the window shows.
-TSection RunSpan(const TInputTexts& texts, std::string_view decimalSeparator);
+// of the span.
+TSection RunSpan(const TInputTexts& texts, std::string_view decimalSeparator,
+                 TGiveUpFigures giveUp);
 
 // The whole calculation for one span of the ruling length with the request's other texts (the
-// span text is replaced), then scaled to every span.
+// span text is replaced), then scaled to every span; after a give-up, the strongest cable's spans.
 TSection RunSection(const TInputTexts& texts, std::vector<double> lengths,
                     std::string_view decimalSeparator);
 

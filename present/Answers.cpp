@@ -62,19 +62,29 @@ TDocument SectionAnswer(const TSection& section, const TSectionStringing& string
     answer.Head.emplace_back(
         TParagraph("Приведенный пролет, м: " + FormatRounded(section.RulingSpan, separator)));
     answer.Verdict = VerdictText(candidate, separator);
-    answer.Warnings = ClearanceWarnings(section, clearance, separator);
-    answer.Chapters.push_back(
-        {"Стрелы провиса по пролетам, м; низшая точка кабеля над землей при высоте подвеса " +
-             FormatGeneral(section.Calculation.Input.SuspensionHeight, separator) + " м",
-         {SectionSagTable(section, clearance, separator)}});
+    answer.Warnings = SectionWarnings(section, clearance, separator);
+    const std::string lowest =
+        "низшая точка кабеля над землей при высоте подвеса " +
+        FormatGeneral(section.Calculation.Input.SuspensionHeight, separator) + " м";
+    if (!section.Holds()) {
+        const TCandidateEvaluation& strongest = *section.Shown();
+        answer.Chapters.push_back({StrongestCableCaption(strongest, separator) +
+                                       ": стрелы провиса по пролетам, м; " + lowest,
+                                   {SectionSagTable(section, clearance, separator)}});
+        return answer;
+    }
+    answer.Chapters.push_back({"Стрелы провиса по пролетам, м; " + lowest,
+                               {SectionSagTable(section, clearance, separator)}});
     answer.Chapters.push_back(
         {StringingHeading(section.Calculation.Family->Designation, candidate.Row,
                           candidate.Cable.RatedLoad, separator) +
              "; стрела провиса в пролетах, м",
          {SectionStringingTable(section, stringing, 0, section.Lengths.size(), separator)}});
+    const std::vector<std::string> names = SupportNumbers(section.Supports.size());
     answer.Chapters.push_back(
         {"Нагрузки от кабеля на опоры, кН: нормативные, без коэффициентов надежности",
-         {SupportLoadTable(section, separator)}});
+         {SupportLoadTable(section.Supports, names, separator),
+          TParagraph(std::string(SupportCaseW0Note()))}});
     return answer;
 }
 

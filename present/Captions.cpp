@@ -16,21 +16,27 @@ struct TCaseCaptions {
     std::string_view Caption;      // the window's heading
     std::string_view Name;         // within a sentence
     std::string_view ShortCaption; // a table's column heading
+    std::string_view MachineName;  // a CSV field
 };
 constexpr std::array<TCaseCaptions, kLoadCaseCount> kCaseCaptions = {{
     {TLoadCaseKind::lcWindIce, "Режим: максимальный ветер и максимальный гололед",
-     "максимальный ветер и максимальный гололед", "Ветер и гололед"},
+     "максимальный ветер и максимальный гололед", "Ветер и гололед", "wind_ice"},
     {TLoadCaseKind::lcPlus5, "Температура плюс 5 без ветра и гололеда",
-     "температура плюс 5 без ветра и гололеда", "+5 °С"},
+     "температура плюс 5 без ветра и гололеда", "+5 °С", "plus5"},
     {TLoadCaseKind::lcPlus50, "Максимальная температура: плюс 50 С",
-     "максимальная температура плюс 50 С", "+50 °С"},
+     "максимальная температура плюс 50 С", "+50 °С", "plus50"},
     {TLoadCaseKind::lcMinus50, "Минимальная температура: минус 50 С",
-     "минимальная температура минус 50 С", "−50 °С"},
+     "минимальная температура минус 50 С", "−50 °С", "minus50"},
     {TLoadCaseKind::lcIceNoWind, "Максимальный гололед без ветра", "максимальный гололед без ветра",
-     "Гололед"},
+     "Гололед", "ice"},
     {TLoadCaseKind::lcWindNoIce, "Максимальный ветер без гололеда",
-     "максимальный ветер без гололеда", "Ветер"},
+     "максимальный ветер без гололеда", "Ветер", "wind"},
 }};
+
+// The seventh case of the support loads.
+constexpr TCaseCaptions kWindW0Captions = {TLoadCaseKind::lcWindNoIce, "", "", "Ветер W0",
+                                           "wind_w0"};
+constexpr std::string_view kWindW0Title = "Максимальный ветер (W0)";
 
 constexpr bool CaptionsStandAtTheirKind() {
     for (size_t i = 0; i < kCaseCaptions.size(); ++i) {
@@ -73,6 +79,37 @@ std::string LoadCaseTitle(TLoadCaseKind kind) {
 
 std::string_view LoadCaseShortCaption(TLoadCaseKind kind) {
     return CaptionsOf(kind).ShortCaption;
+}
+
+std::string_view LoadCaseMachineName(TLoadCaseKind kind) {
+    return CaptionsOf(kind).MachineName;
+}
+
+namespace {
+
+const TCaseCaptions& SupportCaptionsOf(size_t c) {
+    return c < kCaseCaptions.size() ? kCaseCaptions[c] : kWindW0Captions;
+}
+
+} // namespace
+
+std::string SupportCaseTitle(size_t c) {
+    return c < kCaseCaptions.size() ? LoadCaseTitle(kCaseCaptions[c].Kind)
+                                    : std::string(kWindW0Title);
+}
+
+std::string_view SupportCaseShortCaption(size_t c) {
+    return SupportCaptionsOf(c).ShortCaption;
+}
+
+std::string_view SupportCaseMachineName(size_t c) {
+    return SupportCaptionsOf(c).MachineName;
+}
+
+std::string_view SupportCaseW0Note() {
+    return "Режим «Максимальный ветер (W0)» — нормативное давление ветра W0 на кабель без гололеда "
+           "(ПУЭ-7, п. 2.5.52); режим «Ветер» расчета кабеля берет, как и окно программы, давление "
+           "ветра при гололеде Wг, поэтому для опор он занижает ветер.";
 }
 
 std::string ChoiceVerdict(double ratedLoad, std::string_view decimalSeparator) {

@@ -41,6 +41,17 @@ std::string LoadCaseTitle(TLoadCaseKind kind);
 // A case as a table's column heading ("Гололед", "+50 °С").
 std::string_view LoadCaseShortCaption(TLoadCaseKind kind);
 
+// A case's short name in the CSV files: wind_ice, plus5, plus50, minus50, ice, wind.
+std::string_view LoadCaseMachineName(TLoadCaseKind kind);
+
+// The seven cases of the support loads (index c in the order of kSupportCases): the six above,
+// then the greatest wind W0 on the bare cable, "Максимальный ветер (W0)", "Ветер W0", wind_w0.
+std::string SupportCaseTitle(size_t c);
+std::string_view SupportCaseShortCaption(size_t c);
+std::string_view SupportCaseMachineName(size_t c);
+// Why the seventh case is there: one line for the note.
+std::string_view SupportCaseW0Note();
+
 // The verdict texts: "Необходимо выбрать кабель на <rated load>кН", the load untruncated in the
 // general format, and the give-up text.
 std::string ChoiceVerdict(double ratedLoad, std::string_view decimalSeparator);

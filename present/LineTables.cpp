@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "present/LineTables.h"
 
+#include "line/RouteInput.h"
 #include "present/Captions.h"
 #include "present/NumberFormat.h"
 
@@ -73,6 +74,27 @@ std::vector<std::string> ClearanceWarnings(const TSection& section, std::optiona
         warnings.push_back(std::move(warning));
     }
     return warnings;
+}
+
+std::vector<std::string> SectionWarnings(const TSection& section, std::optional<double> clearance,
+                                         std::string_view separator) {
+    std::vector<std::string> warnings;
+    if (section.Holds()) {
+        warnings = ClearanceWarnings(section, clearance, separator);
+    }
+    for (const TSectionSpan& span : section.Spans) {
+        if (span.FarFromRuling) {
+            warnings.push_back(FarSpanWarning(span.Length, section.RulingSpan, separator));
+        }
+    }
+    return warnings;
+}
+
+std::string StrongestCableCaption(const TCandidateEvaluation& strongest,
+                                  std::string_view separator) {
+    return "Самый прочный кабель класса не выдерживает нагрузку: строка " +
+           std::to_string(strongest.Row) + ", " +
+           FormatGeneral(strongest.Cable.RatedLoad, separator) + " кН";
 }
 
 TCell ClearanceMark(double lowestPoint, std::optional<double> clearance) {
@@ -188,29 +210,78 @@ TTable SectionStringingTable(const TSection& section, const TSectionStringing& s
     return table;
 }
 
-TTable SupportLoadTable(const TSection& section, std::string_view separator) {
+std::vector<std::string> SupportNumbers(size_t count) {
+    std::vector<std::string> names;
+    for (size_t j = 1; j <= count; ++j) {
+        names.push_back(std::to_string(j));
+    }
+    return names;
+}
+
+std::string_view SupportKindText(TSupportRole role) {
+    return role == TSupportRole::srAnchor ? kAnchorKindText : kSuspensionKindText;
+}
+
+TTable SupportLoadTable(std::span<const TSupport> supports, std::span<const std::string> names,
+                        std::string_view separator) {
     TTable table;
     table.Style = TTableStyle::tsSupportLoads;
-    table.GroupRows = kLoadCases.size();
-    table.GroupColumns = 2;
-    table.Columns = {"Опора",          "Пролеты, м",    "Режим", "Вертикальная, кН",
-                     "Поперечная, кН", "Продольная, кН"};
-    for (size_t j = 0; j < section.Supports.size(); ++j) {
-        const TSupport& support = section.Supports[j];
-        const bool first = j == 0;
-        const bool last = j + 1 == section.Supports.size();
-        const std::string spans = (first ? "—" : FormatGeneral(support.BackSpan, separator)) +
-                                  " | " +
-                                  (last ? "—" : FormatGeneral(support.AheadSpan, separator));
-        for (size_t c = 0; c < kLoadCases.size(); ++c) {
+    table.GroupRows = kSupportCases.size();
+    table.GroupColumns = 3;
+    table.Columns = {"Опора",
+                     "Тип",
+                     "Пролеты, м",
+                     "Режим",
+                     "Весовой пролет, м",
+                     "Вертикальная, кН",
+                     "Поперечная, кН",
+                     "Продольная, кН"};
+    for (size_t j = 0; j < supports.size(); ++j) {
+        const TSupport& support = supports[j];
+        const std::string spans =
+            (j == 0 ? "—" : FormatGeneral(support.BackSpan, separator)) + " | " +
+            (j + 1 == supports.size() ? "—" : FormatGeneral(support.AheadSpan, separator));
+        const bool anchor = support.Role == TSupportRole::srAnchor;
+        for (size_t c = 0; c < kSupportCases.size(); ++c) {
             const TSupportLoad& load = support.Loads[c];
-            table.Rows.push_back({std::to_string(j + 1), spans,
-                                  LoadCaseShortCaption(kLoadCases[c].Kind),
-                                  Load(load.Vertical, separator), Load(load.Transverse, separator),
-                                  support.End ? Load(load.Longitudinal, separator) : "—"});
+            table.Rows.push_back({names[j], SupportKindText(support.Role), spans,
+                                  SupportCaseShortCaption(c),
+                                  FormatRounded(load.WeightSpan, separator),
+                                  TCell(Load(load.Vertical, separator), load.Uplift),
+                                  Load(load.Transverse, separator),
+                                  anchor ? Load(load.Longitudinal, separator) : "—"});
         }
     }
     return table;
+}
+
+TTable SupportLoadCsvTable(std::span<const TSupport> supports, std::span<const std::string> names) {
+    constexpr std::string_view separator = ".";
+    TTable table;
+    table.Columns = CsvColumns("support,chainage,kind,case,weight_span,wind_span,vertical,"
+                               "transverse,longitudinal,uplift");
+    for (size_t j = 0; j < supports.size(); ++j) {
+        const TSupport& support = supports[j];
+        for (size_t c = 0; c < kSupportCases.size(); ++c) {
+            const TSupportLoad& load = support.Loads[c];
+            table.Rows.push_back({names[j], FormatRounded(support.Chainage, separator),
+                                  SupportKindText(support.Role), SupportCaseMachineName(c),
+                                  FormatRounded(load.WeightSpan, separator),
+                                  FormatRounded(support.WindSpan, separator),
+                                  Load(load.Vertical, separator), Load(load.Transverse, separator),
+                                  Load(load.Longitudinal, separator),
+                                  load.Vertical < 0 ? "yes" : "no"});
+        }
+    }
+    return table;
+}
+
+std::string FarSpanWarning(double span, double rulingSpan, std::string_view separator) {
+    return "Пролет " + FormatGeneral(span, separator) + " м " +
+           (span < rulingSpan ? "короче половины" : "длиннее полутора") + " приведенного пролета " +
+           FormatRounded(rulingSpan, separator) +
+           " м: стрелы провиса и тяжение приведенного пролета для него не действуют, пролет "
+           "нужно проверить отдельным расчетом";
 }
 
 TTable SpanLimitTable(const TSpanScan& scan, bool marked, std::string_view separator) {

@@ -5,9 +5,11 @@
 #include "line/Section.h"
 #include "line/SpanLimits.h"
 #include "line/Stringing.h"
+#include "line/SupportLoads.h"
 #include "present/Document.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,16 @@ std::string ClearanceText(double clearance, std::string_view separator);
 // required nothing else does. For a section of several spans each warning names its span.
 std::vector<std::string> ClearanceWarnings(const TSection& section, std::optional<double> clearance,
                                            std::string_view separator);
+
+// The warnings under a section's verdict: its clearance warnings (none for a cable that does not
+// hold the load), then a far-span warning for every span far from the ruling span.
+std::vector<std::string> SectionWarnings(const TSection& section, std::optional<double> clearance,
+                                         std::string_view separator);
+
+// What a section shows after a give-up: "Самый прочный кабель класса не выдерживает нагрузку:
+// строка 47, 30 кН".
+std::string StrongestCableCaption(const TCandidateEvaluation& strongest,
+                                  std::string_view separator);
 
 // "обеспечен" / "не обеспечен" of one lowest point against the required clearance; the second is
 // an alarm.
@@ -56,9 +68,27 @@ TTable StringingTable(const std::vector<TStringingPoint>& points, std::string_vi
 TTable SectionStringingTable(const TSection& section, const TSectionStringing& stringing,
                              size_t firstSpan, size_t lastSpan, std::string_view separator);
 
-// Per support and case: the support's number from 1, the adjacent spans, the case, the vertical,
-// transverse and longitudinal loads ("—" between two spans); grouped by support.
-TTable SupportLoadTable(const TSection& section, std::string_view separator);
+// The names of a section's supports: their numbers from 1.
+std::vector<std::string> SupportNumbers(size_t count);
+
+// A support's kind as the route file writes it: "анкерная" or "промежуточная".
+std::string_view SupportKindText(TSupportRole role);
+
+// Per support and case (the seven of kSupportCases): the support's name, its kind, the adjacent
+// spans ("—" where there is none); the case, its weight span, the vertical, transverse and
+// longitudinal loads (kN, three significant digits; "—" for the longitudinal at a suspension
+// support); grouped by support. names holds one per support.
+TTable SupportLoadTable(std::span<const TSupport> supports, std::span<const std::string> names,
+                        std::string_view separator);
+
+// The same loads as CSV, one row per support and case: support,chainage,kind,case,weight_span,
+// wind_span,vertical,transverse,longitudinal,uplift; chainage and spans in m rounded to hundredths,
+// loads as above, uplift "yes" where the vertical load is negative.
+TTable SupportLoadCsvTable(std::span<const TSupport> supports, std::span<const std::string> names);
+
+// The warnings of spans so far from their ruling span that its figures do not hold for them:
+// "Пролет 30 м короче половины приведенного пролета 176.55 м: ...".
+std::string FarSpanWarning(double span, double rulingSpan, std::string_view separator);
 
 // Longest spans by level: "—" where no span fits; with marked, "*" after a span the ground (or
 // the clearance) limits below what the strength allows.

@@ -235,15 +235,16 @@ TChapter DrawingChapter(const TReportData& data, const TCandidateResults& result
 TDocument NoteDocument(const TReportData& data) {
     const TCalculation& calculation = data.Calculation();
     const TSection& section = data.Section;
-    const TCandidateEvaluation& last = *section.Candidate();
-    const TCandidateResults& r = last.Results;
-    const std::optional<double> clearance = data.Request.Clearance;
+    // The cable whose figures the note shows: the verdict's, or after a give-up the strongest of
+    // the class, which does not hold the load either.
+    const TCandidateEvaluation& shown = *section.Shown();
+    const TCandidateResults& r = shown.Results;
     TDocument note;
     note.Name = "Выбор оптического кабеля: расчетная записка";
     note.Title = "Расчетная записка: выбор самонесущего оптического кабеля";
     note.Head.emplace_back(TitleBlock(data.Request));
-    note.Verdict = VerdictText(last, ".");
-    note.Warnings = ClearanceWarnings(section, clearance, ".");
+    note.Verdict = VerdictText(*section.Candidate(), ".");
+    note.Warnings = SectionWarnings(section, data.Request.Clearance, ".");
 
     TChapter request{"Исходные данные", {RequestTable(data)}, TChapterLayout::clFlowing};
     if (data.IsSection()) {
@@ -253,20 +254,33 @@ TDocument NoteDocument(const TReportData& data) {
     note.Chapters.push_back({"Климатические коэффициенты (ПУЭ-7, гл. 2.5)",
                              {SiteTable(calculation.Site)},
                              TChapterLayout::clKeepTogether});
+    const TChapter walk{
+        "Ход подбора",
+        {WalkTable(calculation),
+         TParagraph("Тяжения и критерии округлены до 4 значащих цифр.", TParagraphStyle::psNote)},
+        TChapterLayout::clKeepTogether};
+    const std::string cases =
+        section.Holds()
+            ? (data.IsSection() ? "Режимы в приведенном пролете " +
+                                      FormatRounded(section.RulingSpan, ".") + " м: строка "
+                                : "Режимы последнего рассмотренного кабеля: строка ") +
+                  std::to_string(shown.Row) + ", " + General(shown.Cable.RatedLoad) + " кН"
+            : "Режимы кабеля, который не выдерживает нагрузку";
+    if (section.Holds()) {
+        note.Chapters.push_back(
+            {"Кабель", {CableTable(calculation, shown)}, TChapterLayout::clKeepTogether});
+        note.Chapters.push_back({"Нагрузки на 1 м кабеля по режимам",
+                                 {CaseLoadTable(r)},
+                                 TChapterLayout::clKeepTogether});
+        note.Chapters.push_back(walk);
+    } else {
+        note.Chapters.push_back(walk);
+        note.Chapters.push_back({StrongestCableCaption(shown, "."),
+                                 {CableTable(calculation, shown)},
+                                 TChapterLayout::clKeepTogether});
+    }
     note.Chapters.push_back(
-        {"Кабель", {CableTable(calculation, last)}, TChapterLayout::clKeepTogether});
-    note.Chapters.push_back(
-        {"Нагрузки на 1 м кабеля по режимам", {CaseLoadTable(r)}, TChapterLayout::clKeepTogether});
-    note.Chapters.push_back(
-        {"Ход подбора",
-         {WalkTable(calculation),
-          TParagraph("Тяжения и критерии округлены до 4 значащих цифр.", TParagraphStyle::psNote)},
-         TChapterLayout::clKeepTogether});
-    note.Chapters.push_back(
-        {(data.IsSection() ? "Режимы в приведенном пролете " +
-                                 FormatRounded(section.RulingSpan, ".") + " м: строка "
-                           : "Режимы последнего рассмотренного кабеля: строка ") +
-             std::to_string(last.Row) + ", " + General(last.Cable.RatedLoad) + " кН",
+        {cases,
          {CaseTable(r),
           TParagraph("Длительно допустимая растягивающая нагрузка, кН: " + Result(r.LongTermLoad))},
          TChapterLayout::clKeepTogether});
@@ -276,16 +290,20 @@ TDocument NoteDocument(const TReportData& data) {
                                  TChapterLayout::clKeepTogether});
     }
     note.Chapters.push_back(ClearanceChapter(data));
-    note.Chapters.push_back(
-        {"Нагрузки от кабеля на опоры",
-         {TParagraph("Нормативные нагрузки без коэффициентов надежности, кН: вертикальная — вес "
-                     "кабеля с гололедом на половине каждого примыкающего пролета, поперечная — "
-                     "ветер на той же длине, продольная — горизонтальное тяжение на концевых "
-                     "опорах.",
-                     TParagraphStyle::psLeadNote),
-          SupportLoadTable(section, ".")},
-         TChapterLayout::clFlowing});
-    note.Chapters.push_back(StringingChapter(data));
+    if (section.Holds()) {
+        const std::vector<std::string> names = SupportNumbers(section.Supports.size());
+        note.Chapters.push_back(
+            {"Нагрузки от кабеля на опоры",
+             {TParagraph("Нормативные нагрузки без коэффициентов надежности, кН: вертикальная — "
+                         "вес кабеля с гололедом на весовом пролете, поперечная — ветер на "
+                         "ветровом пролете (половине примыкающих пролетов) с Kl по его длине, "
+                         "продольная — разность тяжений по сторонам анкерной опоры.",
+                         TParagraphStyle::psLeadNote),
+              SupportLoadTable(section.Supports, names, "."),
+              TParagraph(std::string(SupportCaseW0Note()), TParagraphStyle::psNote)},
+             TChapterLayout::clFlowing});
+        note.Chapters.push_back(StringingChapter(data));
+    }
     note.Chapters.push_back(DrawingChapter(data, r));
     return note;
 }

@@ -13,7 +13,7 @@ TReportData CollectReport(const TReportRequest& request, std::string_view decima
     if (data.IsSection()) {
         data.Section = RunSection(request.Texts, request.Spans, decimalSeparator);
     } else {
-        data.Section = RunSpan(request.Texts, decimalSeparator);
+        data.Section = RunSpan(request.Texts, decimalSeparator, TGiveUpFigures::gfStrongest);
     }
     data.Stringing = ComputeSectionStringing(data.Section, TemperatureSteps(-50, 50, 5));
     return data;

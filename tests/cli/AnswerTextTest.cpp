@@ -34,7 +34,8 @@ TEST(RequestAnswer, LeavesOutFieldsNotReached) {
 }
 
 // The text: ruling span, verdict, warnings, the sags by span, the stringing table with a column
-// per span, and six rows of support loads per support, tension only at the two ends.
+// per span, and seven rows of support loads per support (the six cases and the wind W0), tension
+// only at the two ends.
 TEST(SectionAnswer, HoldsEveryTable) {
     TInputTexts texts;
     texts.Family = "АКМб";
@@ -51,11 +52,11 @@ TEST(SectionAnswer, HoldsEveryTable) {
     EXPECT_NE(text.find("Температура, °С  80 м  120 м  Тяжение, кН\n"), std::string::npos);
     size_t supportRows = 0;
     for (const std::string& line : lines) {
-        supportRows += line.rfind("1      — | 80  ", 0) == 0 ||
-                       line.rfind("2      80 | 120", 0) == 0 ||
-                       line.rfind("3      120 | —", 0) == 0;
+        supportRows += line.rfind("1      анкерная       — | 80  ", 0) == 0 ||
+                       line.rfind("2      промежуточная  80 | 120", 0) == 0 ||
+                       line.rfind("3      анкерная       120 | —", 0) == 0;
     }
-    EXPECT_EQ(supportRows, 18u);
+    EXPECT_EQ(supportRows, 21u);
 }
 
 // "*" marks a level the ground limits, with the span its strength would allow under the table.

@@ -77,12 +77,45 @@ TEST(Section, OneSpanIsTheSingleSpan) {
         for (size_t c = 0; c < kLoadCaseCount; ++c) {
             EXPECT_EQ(b.Results.Cases[c].Sag, a.Results.Cases[c].Sag) << request.Span;
             EXPECT_EQ(b.Results.Cases[c].Tension, a.Results.Cases[c].Tension) << request.Span;
-            EXPECT_EQ(section.Spans[0].Sags[c], a.Results.Cases[c].Sag) << request.Span;
+            EXPECT_EQ(section.Spans[0].Sags[c], section.Shown()->Results.Cases[c].Sag)
+                << request.Span;
+        }
+        if (section.GaveUp) {
+            continue; // the 400 m span: see GiveUpShowsTheStrongestCable
         }
         // The two supports carry half the span each.
         ASSERT_EQ(section.Supports.size(), 2u);
         EXPECT_EQ(section.Supports[0].Loads[0].Vertical, section.Supports[1].Loads[0].Vertical);
     }
+}
+
+// After a give-up the section shows the class's strongest cable, which does not hold either: the
+// sags of АКМа's last row of class 2 (73..96 fibres: row 4 + 2 = 6) on 30 and 250 m, no support
+// loads and no stringing table of a cable that must not be strung.
+TEST(Section, GiveUpShowsTheStrongestCable) {
+    using F = TRequestField;
+    const TInputTexts texts = factory::Request({{F::rfWindRegion, "3"},
+                                                {F::rfIceRegion, "6"},
+                                                {F::rfFamily, "АКМа"},
+                                                {F::rfFiberCount, "96"},
+                                                {F::rfSuspensionHeight, "30"},
+                                                {F::rfSagPercent, "0.8"}});
+    const TSection section = RunSection(texts, {30, 250}, ".");
+    ASSERT_TRUE(section.Ok());
+    EXPECT_TRUE(section.GaveUp);
+    EXPECT_FALSE(section.Holds());
+    ASSERT_TRUE(section.Strongest.has_value());
+    EXPECT_EQ(section.Strongest->Row, 6);
+    EXPECT_EQ(section.Shown(), &*section.Strongest);
+    EXPECT_GT(section.Strongest->Criterion, section.Strongest->Cable.PermissibleLoad);
+    ASSERT_EQ(section.Spans.size(), 2u);
+    const double ruling = section.RulingSpan;
+    const double windIce = section.Strongest->Results.Cases[0].Sag;
+    EXPECT_DOUBLE_EQ(section.Spans[1].Sags[0], windIce * (250 / ruling) * (250 / ruling));
+    EXPECT_TRUE(section.Supports.empty());
+    const TSectionStringing stringing = ComputeSectionStringing(section, {-50, 0, 50});
+    EXPECT_TRUE(stringing.Ok());
+    EXPECT_TRUE(stringing.Sags.empty());
 }
 
 // In span l the sag of every case is the ruling span's times (l / l_r)²: in the 110 m span

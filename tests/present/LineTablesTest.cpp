@@ -20,7 +20,7 @@ using factory::DesignersSite;
 // At 180 m the 7 kN cable's lowest points are 12 - 9.13·0.832 = 4.39 m under wind with ice and
 // 12 - 8.46 = 3.53 m under ice alone: above the ground, below 6 m.
 TEST(ClearanceWarnings, NameTheCasesAndTheFigures) {
-    const TSection section = RunSpan(DesignersSite("180"), ".");
+    const TSection section = RunSpan(DesignersSite("180"), ".", TGiveUpFigures::gfLastExamined);
     ASSERT_TRUE(section.Ok());
     EXPECT_TRUE(ClearanceWarnings(section, std::nullopt, ".").empty());
     EXPECT_TRUE(ClearanceWarnings(section, 3.5, ".").empty());
@@ -37,7 +37,7 @@ TEST(ClearanceWarnings, NameTheCasesAndTheFigures) {
 // At 743 m the 30 kN cable sags 37.8 m under wind with ice from 12 m: below the ground, warned of
 // whether a clearance is required or not.
 TEST(ClearanceWarnings, BelowTheGroundAlways) {
-    const TSection section = RunSpan(DesignersSite("743"), ".");
+    const TSection section = RunSpan(DesignersSite("743"), ".", TGiveUpFigures::gfLastExamined);
     ASSERT_TRUE(section.Ok());
     const std::vector<std::string> warnings = ClearanceWarnings(section, std::nullopt, ".");
     ASSERT_EQ(warnings.size(), 1u);
@@ -112,6 +112,51 @@ TEST(SectionCsvTable, ClearanceFromUntruncatedFigures) {
     EXPECT_EQ(table.Rows[0].back().Text, "yes");
     EXPECT_EQ(table.Rows[1].back().Text, "no"); // the 95 m span hangs lower
     EXPECT_EQ(SectionCsvTable(section, first + 1e-9).Rows[0].back().Text, "no");
+}
+
+// A span far from its ruling span is named: shorter than half of it (30 m against
+// √((30³ + 250³) / 280) = 236.43 m) or longer than one and a half times it (300 m against
+// √((6·100³ + 300³) / 900) = 191.49 m, 1.5 times which is 287.2 m); spans within stay unnamed.
+TEST(SectionWarnings, FarSpansNamedByTheirLength) {
+    using F = TRequestField;
+    const TInputTexts texts =
+        factory::Request({{F::rfFamily, "АКСа"}, {F::rfSuspensionHeight, "30"}});
+    const TSection shortSpan = RunSection(texts, {30, 250}, ".");
+    ASSERT_TRUE(shortSpan.Ok());
+    const std::vector<std::string> warnings = SectionWarnings(shortSpan, std::nullopt, ".");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].rfind("Пролет 30 м короче половины приведенного пролета 236.43 м: ", 0),
+              0u);
+    const TSection longSpan = RunSection(texts, {100, 100, 100, 100, 100, 100, 300}, ".");
+    ASSERT_TRUE(longSpan.Ok());
+    const std::vector<std::string> longWarnings = SectionWarnings(longSpan, std::nullopt, ".");
+    ASSERT_EQ(longWarnings.size(), 1u);
+    EXPECT_EQ(
+        longWarnings[0].rfind("Пролет 300 м длиннее полутора приведенного пролета 191.49 м: ", 0),
+        0u);
+    EXPECT_TRUE(
+        SectionWarnings(RunSection(texts, {80, 95, 110, 70}, "."), std::nullopt, ".").empty());
+}
+
+// The support loads as CSV: seven rows per support, spans and chainage rounded to hundredths,
+// loads to three significant digits, uplift where the vertical load is negative.
+TEST(SupportLoadCsvTable, SevenCasesPerSupport) {
+    TSupport anchor;
+    anchor.Role = TSupportRole::srAnchor;
+    anchor.Chainage = 0;
+    anchor.AheadSpan = 80.004;
+    anchor.WindSpan = 40.002;
+    anchor.Loads[0] = {1.137, 0.08871, 23.49, 40.004, false};
+    anchor.Loads[6] = {-0.012345, 0, 0, -5.5, true};
+    const std::vector<TSupport> supports = {anchor};
+    const std::vector<std::string> names = {"12а"};
+    const TTable table = SupportLoadCsvTable(supports, names);
+    EXPECT_EQ(table.Columns, (std::vector<std::string>{"support", "chainage", "kind", "case",
+                                                       "weight_span", "wind_span", "vertical",
+                                                       "transverse", "longitudinal", "uplift"}));
+    ASSERT_EQ(table.Rows.size(), 7u);
+    EXPECT_EQ(Joined(table.Rows[0]), "12а,0,анкерная,wind_ice,40,40,1.14,0.0887,23.5,no");
+    EXPECT_EQ(Joined(table.Rows[6]), "12а,0,анкерная,wind_w0,-5.5,40,-0.0123,0,0,yes");
 }
 
 } // namespace
