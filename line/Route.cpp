@@ -165,6 +165,9 @@ void SpanFigures(TFpGuard& guard, std::span<const TRouteSupport> supports,
             TRouteSpan& span = route.Spans[i];
             span.Section = k;
             span.Length = lengths[i];
+            // Rise, m: z_B − z_A.
+            span.Rise = guard.Store(static_cast<LD>(levels[i + 1]) - levels[i],
+                                    TQuantity::qAttachmentLevel);
             span.FarFromRuling = FarFromRulingSpan(span.Length, section.RulingSpan);
             std::array<TInclinedSpan, kLoadCaseCount> cables;
             for (size_t c = 0; c < kLoadCases.size(); ++c) {
@@ -280,6 +283,57 @@ TRoute ComputeRoute(const TInputTexts& texts, std::string_view decimalSeparator,
     }
     FindUplifts(route);
     return route;
+}
+
+TRouteDesign DesignRoute(const TInputTexts& texts, std::string_view decimalSeparator,
+                         std::vector<TRouteSupport> supports, std::vector<TGroundPoint> profile,
+                         std::optional<double> clearance) {
+    TRouteDesign design{texts, std::move(supports), std::move(profile), clearance, {}};
+    design.Route =
+        ComputeRoute(texts, decimalSeparator, design.Supports, design.Profile, clearance);
+    return design;
+}
+
+std::vector<TGroundPoint> RouteGround(std::span<const TRouteSupport> supports,
+                                      std::span<const TGroundPoint> profile) {
+    std::vector<TGroundPoint> ground;
+    size_t next = 0;
+    for (size_t j = 0; j < supports.size(); ++j) {
+        const TRouteSupport& support = supports[j];
+        // The profile's points before this support and beyond the one before it.
+        for (; next < profile.size() && profile[next].Chainage < support.Chainage; ++next) {
+            if (j > 0 && profile[next].Chainage > supports[j - 1].Chainage) {
+                ground.push_back(profile[next]);
+            }
+        }
+        ground.push_back({support.Chainage, support.Ground});
+    }
+    return ground;
+}
+
+TSectionStringing ComputeRouteStringing(const TRoute& route, size_t section,
+                                        const std::vector<double>& temperatures) {
+    const TRouteSection& at = route.Sections.at(section);
+    TSectionStringing stringing;
+    stringing.Ruling = ComputeStringing(at.Input, route.Row, route.Cable, temperatures);
+    if (!stringing.Ruling.Ok()) {
+        stringing.Fault = stringing.Ruling.Fault;
+        return stringing;
+    }
+    TFpGuard guard;
+    try {
+        for (const TStringingPoint& point : stringing.Ruling.Points) {
+            std::vector<double>& sags = stringing.Sags.emplace_back();
+            for (size_t i = at.FirstSupport; i < at.LastSupport; ++i) {
+                sags.push_back(SpanSag(guard, point.Sag, route.Spans[i].Length, at.RulingSpan));
+            }
+        }
+    } catch (TCalcFault& fault) {
+        fault.Row = route.Row;
+        stringing.Fault = std::move(fault);
+        stringing.Sags.clear();
+    }
+    return stringing;
 }
 
 } // namespace cable

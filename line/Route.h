@@ -6,6 +6,7 @@
 #include "line/Clearance.h"
 #include "line/InclinedSpan.h"
 #include "line/RouteInput.h"
+#include "line/Section.h"
 #include "line/SupportLoads.h"
 
 #include <array>
@@ -44,6 +45,7 @@ struct TSpanClearance {
 struct TRouteSpan {
     size_t Section = 0;         // index in TRoute::Sections
     double Length = 0;          // m, horizontal
+    double Rise = 0;            // m, z_B − z_A: the attachment level ahead less the one behind
     bool FarFromRuling = false; // FarFromRulingSpan: the ruling span's figures do not hold for it
     TCaseFigures Sags{};        // m, by case: f_r·(l / l_r)², in the plane of the resultant
     std::array<TCablePoint, kLoadCaseCount> LowestPoints{};   // the cable's lowest point by case
@@ -99,5 +101,29 @@ struct TRoute {
 TRoute ComputeRoute(const TInputTexts& texts, std::string_view decimalSeparator,
                     std::span<const TRouteSupport> supports, std::span<const TGroundPoint> profile,
                     std::optional<double> clearance);
+
+// A route as designed: what it was read from and what it came to.
+struct TRouteDesign {
+    TInputTexts Texts;                   // the request but for its span and height
+    std::vector<TRouteSupport> Supports; // as read
+    std::vector<TGroundPoint> Profile;   // as read, chainage increasing
+    std::optional<double> Clearance;     // m, where a support names none
+    TRoute Route;
+};
+
+// ComputeRoute on the route's tables, keeping them with its figures.
+TRouteDesign DesignRoute(const TInputTexts& texts, std::string_view decimalSeparator,
+                         std::vector<TRouteSupport> supports, std::vector<TGroundPoint> profile,
+                         std::optional<double> clearance);
+
+// The ground under the route from its first to its last support: the supports' own points and the
+// profile's points between them, chainage increasing.
+std::vector<TGroundPoint> RouteGround(std::span<const TRouteSupport> supports,
+                                      std::span<const TGroundPoint> profile);
+
+// The stringing table of one section of the route: the route's cable on the section's ruling span
+// at each temperature, and in each of its spans the sag scaled from it. route must be Ok().
+TSectionStringing ComputeRouteStringing(const TRoute& route, size_t section,
+                                        const std::vector<double>& temperatures);
 
 } // namespace cable

@@ -188,7 +188,16 @@ std::string FormatRoundedDown(double x, std::string_view decimalSeparator) {
 }
 
 std::string FormatRounded(double x, std::string_view decimalSeparator) {
-    return FormatGeneral(std::round(static_cast<long double>(x) * 100) / 100, decimalSeparator);
+    return FormatRoundedTo(x, 2, decimalSeparator);
+}
+
+std::string FormatRoundedTo(double x, int decimals, std::string_view decimalSeparator) {
+    long double scale = 1;
+    for (int d = 0; d < std::clamp(decimals, 0, 6); ++d) {
+        scale *= 10;
+    }
+    return FormatGeneral(std::round(static_cast<long double>(x) * scale) / scale,
+                         decimalSeparator);
 }
 
 std::string FormatSignificant(double x, int digits, std::string_view decimalSeparator) {

@@ -30,6 +30,9 @@ void AssignResult(std::string& out, double x, std::string_view decimalSeparator)
 // zero (a ruling span of 92.5898 m shows "92.59").
 std::string FormatRoundedDown(double x, std::string_view decimalSeparator);
 std::string FormatRounded(double x, std::string_view decimalSeparator);
+// x rounded to nearest, half away from zero, to 0..6 decimals: a chainage of 1234.56 m to tenths
+// shows "1234.6".
+std::string FormatRoundedTo(double x, int decimals, std::string_view decimalSeparator);
 
 // x rounded to `digits` significant digits (1..17, to nearest), then the general format:
 // 5.44789565 shows "5.448" at 4 digits, 27.19 "27.19", 12345.6 "12350", 0.000123456 "0.0001235".
