@@ -13,7 +13,12 @@ namespace cable::cli {
 inline constexpr int kExitVerdict = 0;   // every request reached a verdict
 inline constexpr int kExitCalcError = 1; // a calculation stopped or refused its request
 inline constexpr int kExitUsage = 2;     // unknown options, malformed CSV, a missing column
-inline constexpr int kExitIoFailure = 3; // a file that cannot be opened, read or written
+inline constexpr int kExitIoFailure = 3; // a file that cannot be opened, read or written, or
+                                         // memory or a thread that cannot be had
+
+// The most threads a batch computes on (--jobs): more than any machine it runs on has cores, few
+// enough that each can be started.
+inline constexpr unsigned kMaxJobs = 256;
 
 // Reads requests as CSV with the header span,sag,wind_region,ice_region,family,fibres,terrain,
 // height (any order, names matched with blanks around them trimmed and in any letter case,

@@ -33,8 +33,4 @@ std::string SpanCountMessage(std::size_t most, std::size_t given) {
     return "--spans takes at most " + std::to_string(most) + " spans, not " + std::to_string(given);
 }
 
-std::string ThreadStartMessage(std::string_view reason) {
-    return "cannot start a thread: " + std::string(reason);
-}
-
 } // namespace cable

@@ -33,7 +33,8 @@ std::string SpanCountMessage(std::size_t most, std::size_t given);
 // When memory cannot be had (a constant: nothing more is allocated to say it).
 inline constexpr std::string_view kOutOfMemoryMessage = "out of memory";
 
-// When a thread cannot be started: "cannot start a thread: Resource temporarily unavailable".
-std::string ThreadStartMessage(std::string_view reason);
+// When a thread cannot be started; the system's reason follows: "cannot start a thread: Resource
+// temporarily unavailable".
+inline constexpr std::string_view kThreadStartMessage = "cannot start a thread";
 
 } // namespace cable
