@@ -159,9 +159,13 @@ void AppendInputFields(std::string& out, const TCsvRecord& record, const TLayout
         const size_t at = layout.Positions[c];
         // (A field the record lacks is empty, not the window's default.)
         std::string& text = texts.Text(kInputColumns[c].Field);
-        text = at >= record.size() ? std::string()
-               : readable          ? record[at]
-                                   : ReplaceInvalidUtf8(record[at]);
+        if (at >= record.size()) {
+            text.clear();
+        } else if (readable) {
+            text = record[at]; // into the room the text has
+        } else {
+            text = ReplaceInvalidUtf8(record[at]);
+        }
         AppendCsvField(out, text, dialect);
         out += dialect.Delimiter;
     }

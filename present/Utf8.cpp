@@ -46,6 +46,10 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
 std::size_t InvalidFrom(std::string_view text, std::size_t from) {
     std::size_t at = from;
     while (at < text.size()) {
+        if (static_cast<unsigned char>(text[at]) <= 0x7F) {
+            ++at; // most of what is read: ASCII
+            continue;
+        }
         const std::size_t length = SequenceLength(text, at);
         if (length == 0) {
             break;
