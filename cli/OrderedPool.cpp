@@ -21,11 +21,12 @@ TOrderedPool::TOrderedPool(unsigned threads, std::size_t inFlight)
         }
     } catch (const std::system_error& e) {
         // The destructor does not run for a constructor that throws: the threads started are
-        // stopped here, or their std::thread would end the program.
+        // stopped here, or their std::thread would end the program. The message says what failed;
+        // what() adds the system's reason.
         Stop();
-        throw std::system_error(e.code(),
-                                std::string(kThreadStartMessage)); // what(): "...: reason"
-    } catch (...) {                                                // std::bad_alloc
+        throw std::system_error(e.code(), std::string(kThreadStartMessage));
+    } catch (...) {
+        // std::bad_alloc for a thread's state: likewise.
         Stop();
         throw;
     }
