@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
+#include <string>
 
 namespace cable::cli {
 namespace {
@@ -14,6 +16,7 @@ struct TParseState {
     TCsvRecord record;
     TCsvDialect dialect;
     const TCsvRecordHandler* onRecord;
+    size_t records = 0; // ended
 };
 
 void OnField(void* data, size_t length, void* state) {
@@ -25,6 +28,7 @@ void OnRecordEnd(int, void* state) {
     auto* s = static_cast<TParseState*>(state);
     (*s->onRecord)(s->dialect, s->record);
     s->record.clear();
+    ++s->records;
 }
 
 int NoBlanksAreSpace(unsigned char) {
@@ -37,6 +41,14 @@ struct TParserDeleter {
         delete p;
     }
 };
+
+// The reader's error: memory it could not have, or malformed CSV described by what.
+[[noreturn]] void Fail(csv_parser& parser, const TParseState& state, const std::string& what) {
+    if (csv_error(&parser) == CSV_ENOMEM) {
+        throw std::bad_alloc();
+    }
+    throw TCsvError(what, state.records);
+}
 
 // The dialect of a file by its first line (or what the first chunk holds of it).
 TCsvDialect DialectOf(std::string_view start) {
@@ -53,7 +65,7 @@ void ReadCsv(const std::function<size_t(char*, size_t)>& read, const TCsvRecordH
     std::unique_ptr<csv_parser, TParserDeleter> parser(new csv_parser);
     if (csv_init(parser.get(), CSV_STRICT | CSV_STRICT_FINI) != 0) {
         delete parser.release();
-        throw TCsvError("cannot start the CSV reader");
+        throw std::bad_alloc(); // its only failure
     }
     csv_set_space_func(parser.get(), NoBlanksAreSpace);
     TParseState state{{}, kCommaDialect, &onRecord};
@@ -75,15 +87,15 @@ void ReadCsv(const std::function<size_t(char*, size_t)>& read, const TCsvRecordH
         }
         const size_t parsed = csv_parse(parser.get(), start, length, OnField, OnRecordEnd, &state);
         if (parsed != length) {
-            throw TCsvError("malformed CSV near byte " +
-                            std::to_string(consumedTotal + parsed + 1) + ": " +
-                            csv_strerror(csv_error(parser.get())));
+            Fail(*parser, state,
+                 "malformed CSV near byte " + std::to_string(consumedTotal + parsed + 1) + ": " +
+                     csv_strerror(csv_error(parser.get())));
         }
         consumedTotal += length;
     }
     if (csv_fini(parser.get(), OnField, OnRecordEnd, &state) != 0) {
-        throw TCsvError("malformed CSV at the end of the input: " +
-                        std::string(csv_strerror(csv_error(parser.get()))));
+        // In strict mode the end fails only inside a quoted field.
+        Fail(*parser, state, "malformed CSV at the end of the input: a quoted field is not closed");
     }
 }
 

@@ -11,10 +11,16 @@
 
 namespace cable::cli {
 
-// Malformed CSV input (an unterminated quote, a quote inside an unquoted field).
+// Malformed CSV input (an unterminated quote, a quote inside an unquoted field), in the record
+// Record() counts from 0: the one whose end the reader did not reach.
 class TCsvError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    TCsvError(const std::string& message, size_t record)
+        : std::runtime_error(message), record_(record) {}
+    size_t Record() const { return record_; }
+
+private:
+    size_t record_;
 };
 
 using TCsvRecord = std::vector<std::string>;
@@ -33,7 +39,8 @@ inline constexpr TCsvDialect kSemicolonDialect{';', ",", true};
 // Reads RFC 4180 records, calling onRecord for each. The dialect follows the first line: ';'
 // dialect when it holds more semicolons than commas, ',' otherwise. A leading UTF-8 byte order
 // mark is skipped; blanks around unquoted fields are kept, as they are part of the field's text.
-// Throws TCsvError for malformed CSV and whatever read throws.
+// Throws TCsvError for malformed CSV, std::bad_alloc when the reader runs out of memory, and
+// whatever read and onRecord throw.
 using TCsvRecordHandler = std::function<void(const TCsvDialect&, TCsvRecord&)>;
 void ReadCsv(const std::function<size_t(char*, size_t)>& read, const TCsvRecordHandler& onRecord);
 void ReadCsv(std::istream& in, const TCsvRecordHandler& onRecord);

@@ -8,6 +8,8 @@
 #include "cli/Request.h"
 #include "present/Messages.h"
 #include "present/ShownTexts.h"
+#include "present/ToolMessages.h"
+#include "present/Utf8.h"
 
 #include <array>
 #include <memory>
@@ -113,35 +115,83 @@ const char* ColumnOf(const TCalcFault& fault) {
     return nullptr;
 }
 
-using TColumnPositions = std::array<size_t, kInputColumns.size()>;
+// What the batch reads of a record, from the header: where each input column is, and how many
+// fields a record has.
+struct TLayout {
+    std::array<size_t, kInputColumns.size()> Positions{};
+    size_t Width = 0;
+};
 
-// "row 12, sag: <message>", or "row 12: <message>" for an arithmetic fault.
-void AppendRowMessage(std::string& err, size_t requestNumber, const TCalcFault& fault,
-                      const std::string& message) {
-    err += "row " + std::to_string(requestNumber);
-    if (const char* column = ColumnOf(fault)) {
-        err += ", ";
-        err += column;
+// "row 12, sag: <message>", or "row 12: <message>" without a column (an arithmetic fault, a
+// record of another width).
+std::string RowMessage(size_t requestNumber, const char* column, std::string_view message) {
+    std::string line = "row " + std::to_string(requestNumber);
+    if (column != nullptr) {
+        line += ", ";
+        line += column;
     }
-    err += ": " + message + "\n";
+    line += ": ";
+    line += message;
+    return line;
+}
+
+// Why a record cannot be read as a request, as its error column and the error stream say it:
+// "row 12: 7 fields, the header has 8", "row 12, family: invalid UTF-8 at byte 2" (the first
+// input column in the output's order that is not UTF-8). Empty when it can.
+std::string UnreadableRecord(const TCsvRecord& record, size_t requestNumber,
+                             const TLayout& layout) {
+    if (record.size() != layout.Width) {
+        return RowMessage(requestNumber, nullptr, FieldCountMessage(record.size(), layout.Width));
+    }
+    for (size_t c = 0; c < kInputColumns.size(); ++c) {
+        if (const std::optional<size_t> at = FindInvalidUtf8(record[layout.Positions[c]])) {
+            return RowMessage(requestNumber, kInputColumns[c].Name, InvalidUtf8Message(*at));
+        }
+    }
+    return {};
+}
+
+// The input fields of a record as read, quoted where the dialect needs it; in a record that
+// cannot be read, each byte that is not UTF-8 written as U+FFFD.
+void AppendInputFields(std::string& out, const TCsvRecord& record, const TLayout& layout,
+                       const TCsvDialect& dialect, bool readable, TInputTexts& texts) {
+    for (size_t c = 0; c < kInputColumns.size(); ++c) {
+        const size_t at = layout.Positions[c];
+        // (A field the record lacks is empty, not the window's default.)
+        std::string& text = texts.Text(kInputColumns[c].Field);
+        if (at >= record.size()) {
+            text.clear();
+        } else if (readable) {
+            text = record[at]; // into the room the text has
+        } else {
+            text = ReplaceInvalidUtf8(record[at]);
+        }
+        AppendCsvField(out, text, dialect);
+        out += dialect.Delimiter;
+    }
 }
 
 // What request requestNumber writes: its result row on out; on err its trace, or without trace
 // its message when it failed. Returns whether it failed. Depends on nothing else, so that rows
 // can be computed on any thread. (The record's texts are copied: moved, the memory the reading
 // thread took for them would be given back by this one, which costs more than the copy.)
-bool AppendRow(const TCsvRecord& record, size_t requestNumber, const TColumnPositions& positions,
+bool AppendRow(const TCsvRecord& record, size_t requestNumber, const TLayout& layout,
                const TCsvDialect& dialect, bool trace, std::string& out, std::string& err) {
-    // The input texts as read, quoted where the dialect needs it.
+    const std::string unreadable = UnreadableRecord(record, requestNumber, layout);
     TInputTexts texts;
-    for (size_t c = 0; c < kInputColumns.size(); ++c) {
-        const size_t at = positions[c];
-        std::string& text = texts.Text(kInputColumns[c].Field);
-        if (at < record.size()) {
-            text = record[at];
-        }
-        AppendCsvField(out, text, dialect);
+    AppendInputFields(out, record, layout, dialect, unreadable.empty(), texts);
+    if (!unreadable.empty()) {
+        // Nothing is computed, not even with the defaults for missing fields: the results and the
+        // rows examined stay empty, the error column and the error stream say the same.
+        out.append(kResultColumns.size(), dialect.Delimiter);
+        AppendCsvField(out, unreadable, dialect);
         out += dialect.Delimiter;
+        out += '\n';
+        if (!trace) {
+            err += unreadable;
+            err += '\n';
+        }
+        return true;
     }
     const TCalculation calculation = RunCalculation(texts, dialect.DecimalSeparator);
     // A fresh row: a field the calculation did not reach stays empty. The results, the verdict and
@@ -159,7 +209,8 @@ bool AppendRow(const TCsvRecord& record, size_t requestNumber, const TColumnPosi
     out += RowsExamined(calculation);
     out += '\n';
     if (!calculation.Ok() && !trace) {
-        AppendRowMessage(err, requestNumber, calculation.Fault, error);
+        err += RowMessage(requestNumber, ColumnOf(calculation.Fault), error);
+        err += '\n';
     }
     if (trace) {
         AppendTrace(err, calculation, std::to_string(requestNumber), dialect);
@@ -186,7 +237,7 @@ public:
         : out_(out), err_(err), trace_(trace), pool_(jobs, 2 * static_cast<size_t>(jobs) + 2) {}
 
     void OnRecord(const TCsvDialect& dialect, TCsvRecord& record) {
-        if (!positions_) {
+        if (!layout_) {
             MapHeader(dialect, record);
             return;
         }
@@ -213,26 +264,31 @@ public:
         pool_.Finish();
     }
 
-    bool HeaderSeen() const { return positions_.has_value(); }
+    bool HeaderSeen() const { return layout_.has_value(); }
     bool AnyFailed() const { return anyFailed_; }
 
 private:
     void MapHeader(const TCsvDialect& dialect, const TCsvRecord& header) {
-        TColumnPositions positions{};
+        TLayout layout;
+        layout.Width = header.size();
         for (size_t c = 0; c < kInputColumns.size(); ++c) {
-            positions[c] = header.size();
+            size_t& position = layout.Positions[c];
+            position = header.size();
             for (size_t i = 0; i < header.size(); ++i) {
-                if (HeaderName(header[i]) == kInputColumns[c].Name) {
-                    positions[c] = i;
-                    break;
+                if (HeaderName(header[i]) != kInputColumns[c].Name) {
+                    continue;
                 }
+                if (position != header.size()) {
+                    throw TUsageError(DuplicateColumnMessage(kInputColumns[c].Name));
+                }
+                position = i;
             }
-            if (positions[c] == header.size()) {
+            if (position == header.size()) {
                 throw TUsageError(std::string("the CSV header has no column '") +
                                   kInputColumns[c].Name + "'");
             }
         }
-        positions_ = positions;
+        layout_ = layout;
         dialect_ = dialect;
         buffer_ += OutputHeader(dialect);
         if (trace_) {
@@ -252,10 +308,10 @@ private:
         }
         std::shared_ptr<TChunk> chunk = std::move(chunk_);
         pool_.Submit(
-            [chunk, positions = *positions_, dialect = dialect_, trace = trace_] {
+            [chunk, layout = *layout_, dialect = dialect_, trace = trace_] {
                 size_t requestNumber = chunk->FirstRequest;
                 for (const TCsvRecord& record : chunk->Records) {
-                    if (AppendRow(record, requestNumber++, positions, dialect, trace, chunk->Out,
+                    if (AppendRow(record, requestNumber++, layout, dialect, trace, chunk->Out,
                                   chunk->Err)) {
                         chunk->AnyFailed = true;
                     }
@@ -271,7 +327,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     bool trace_;
-    std::optional<TColumnPositions> positions_;
+    std::optional<TLayout> layout_;
     TCsvDialect dialect_;
     std::string buffer_;    // the header
     std::string errBuffer_; // the trace's header
@@ -300,7 +356,14 @@ int RunCsvBatch(const TReadChunk& read, std::ostream& out, std::ostream& err, bo
             // The output failed first; its error is the one thrown.
         }
         throw;
-    } catch (const std::runtime_error& e) { // TUsageError, TCsvError
+    } catch (const TCsvError& e) {
+        // Named by its record: "row 12: malformed CSV ...", the rows counted as in every message.
+        batch.Flush();
+        const std::string where =
+            e.Record() == 0 ? "the CSV header" : "row " + std::to_string(e.Record());
+        WriteAll(err, "cable-calc: " + where + ": " + e.what() + "\n", kStandardError);
+        return kExitUsage;
+    } catch (const TUsageError& e) {
         batch.Flush();
         WriteAll(err, "cable-calc: " + std::string(e.what()) + "\n", kStandardError);
         return kExitUsage;

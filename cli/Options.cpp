@@ -7,7 +7,10 @@
 #include "cli/CsvBatch.h"
 #include "line/Stringing.h"
 #include "present/Messages.h"
+#include "present/ToolMessages.h"
+#include "present/Utf8.h"
 
+#include <algorithm>
 #include <iostream>
 #include <set>
 #include <tuple>
@@ -99,6 +102,11 @@ std::vector<double> SpansOption(const std::string& text) {
         return TUsageError("--spans takes a comma-separated list of positive numbers, not '" +
                            text + "'");
     };
+    // Counted before any is read: the list is refused without a vector of its length.
+    if (const size_t count = static_cast<size_t>(std::count(text.begin(), text.end(), ',')) + 1;
+        count > kMaxSectionSpans) {
+        throw TUsageError(SpanCountMessage(kMaxSectionSpans, count));
+    }
     std::vector<double> spans;
     size_t from = 0;
     for (;;) {
@@ -117,10 +125,20 @@ std::vector<double> SpansOption(const std::string& text) {
     }
 }
 
+// --from or --to: a number within the stringing temperatures.
+double TemperatureOption(const std::string& text, const char* name) {
+    const double temperature = NumberOption(text, name);
+    if (!IsStringingTemperature(temperature)) {
+        throw TUsageError(
+            TemperatureRangeMessage(name, kLowestTemperature, kHighestTemperature, text));
+    }
+    return temperature;
+}
+
 std::vector<double> TemperatureOptions(const std::string& fromText, const std::string& toText,
                                        const std::string& stepText) {
-    const double from = NumberOption(fromText, "--from");
-    const double to = NumberOption(toText, "--to");
+    const double from = TemperatureOption(fromText, "--from");
+    const double to = TemperatureOption(toText, "--to");
     const double step = NumberOption(stepText, "--step");
     if (from > to) {
         throw TUsageError("--from must not exceed --to");
@@ -129,6 +147,27 @@ std::vector<double> TemperatureOptions(const std::string& fromText, const std::s
         return TemperatureSteps(from, to, step);
     } catch (const std::invalid_argument& e) {
         throw TUsageError(e.what());
+    }
+}
+
+void RequireUtf8Values(CLI::App& app) {
+    for (CLI::Option* option : app.get_options()) {
+        if (option->get_expected_min() > 0 || option->get_expected_max() > 0) {
+            // Thrown, not returned: CLI11 would print a returned message as its own error, without
+            // the tool's name before it.
+            const std::string name = option->get_name();
+            option->check(CLI::Validator(
+                [name](std::string& value) -> std::string {
+                    if (const std::optional<size_t> at = FindInvalidUtf8(value)) {
+                        throw TUsageError(name + ": " + InvalidUtf8Message(*at));
+                    }
+                    return {};
+                },
+                "", "UTF-8"));
+        }
+    }
+    for (CLI::App* sub : app.get_subcommands({})) {
+        RequireUtf8Values(*sub);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -38,12 +39,20 @@ double NumberOption(const std::string& text, const char* name);
 // --clearance: a distance in metres, 0 or more; none when the text is empty.
 std::optional<double> ClearanceOption(const std::string& text);
 
-// --spans: a comma-separated list of positive numbers, "80,95,110,70".
+// The most spans --spans takes.
+inline constexpr size_t kMaxSectionSpans = 10000;
+
+// --spans: a comma-separated list of positive numbers, "80,95,110,70", at most kMaxSectionSpans.
 std::vector<double> SpansOption(const std::string& text);
 
-// The temperatures of --from, --to and --step.
+// The temperatures of --from, --to and --step; --from and --to within the stringing temperatures
+// (line/Stringing.h), as every temperature made from them.
 std::vector<double> TemperatureOptions(const std::string& fromText, const std::string& toText,
                                        const std::string& stepText);
+
+// Every option's value is UTF-8 text: one that is not is a usage error naming the option and the
+// byte, "--author: invalid UTF-8 at byte 3" (TUsageError, thrown out of CLI::App::parse).
+void RequireUtf8Values(CLI::App& app);
 
 // A value that is the name of one of the tool's options ("--span --sag 2") is a usage error: the
 // value was forgotten, and the option name must not be read as a text.

@@ -2,19 +2,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/OrderedPool.h"
 
+#include "present/ToolMessages.h"
+
+#include <string>
+#include <system_error>
+
 namespace cable::cli {
 
 TOrderedPool::TOrderedPool(unsigned threads, std::size_t inFlight)
     : inFlight_(inFlight < 1 ? 1 : inFlight) {
-    if (threads > 1) {
-        workers_.reserve(threads - 1);
+    if (threads <= 1) {
+        return;
+    }
+    workers_.reserve(threads - 1);
+    try {
         for (unsigned i = 1; i < threads; ++i) {
             workers_.emplace_back([this] { Work(); });
         }
+    } catch (const std::system_error& e) {
+        // The destructor does not run for a constructor that throws: the threads started are
+        // stopped here, or their std::thread would end the program. The message says what failed;
+        // what() adds the system's reason.
+        Stop();
+        throw std::system_error(e.code(), std::string(kThreadStartMessage));
+    } catch (...) {
+        // std::bad_alloc for a thread's state: likewise.
+        Stop();
+        throw;
     }
 }
 
 TOrderedPool::~TOrderedPool() {
+    Stop();
+}
+
+void TOrderedPool::Stop() {
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -24,6 +46,7 @@ TOrderedPool::~TOrderedPool() {
     for (std::thread& worker : workers_) {
         worker.join();
     }
+    workers_.clear();
 }
 
 void TOrderedPool::Submit(std::function<void()> compute, std::function<void()> emit) {

@@ -21,7 +21,9 @@ namespace cable::cli {
 class TOrderedPool {
 public:
     // threads computing: the one that calls Submit and Finish, while it waits, and threads - 1
-    // more. With one (or none), Submit does each piece itself, at once. inFlight >= 1.
+    // more. With one (or none), Submit does each piece itself, at once. inFlight >= 1. Throws
+    // std::system_error ("cannot start a thread: ...") when a thread cannot be started, after
+    // stopping those that were.
     TOrderedPool(unsigned threads, std::size_t inFlight);
     // Stops the workers after the piece each is computing; pieces not handed back are dropped.
     ~TOrderedPool();
@@ -44,6 +46,8 @@ private:
         std::exception_ptr Error;
     };
 
+    // Stops the workers after the piece each is computing and waits for them.
+    void Stop();
     void Work();
     // Computes the piece no thread has taken yet that was submitted first (the lock held on entry
     // and on return, not during the work).

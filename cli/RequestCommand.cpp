@@ -11,6 +11,7 @@
 #include "line/Section.h"
 #include "present/Answers.h"
 #include "present/ShownTexts.h"
+#include "present/ToolMessages.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -74,16 +75,18 @@ TCommand AddRequestCommand(CLI::App& tool) {
         o->Csv->excludes(option);
     }
     // One thread per core unless told otherwise; the output is the same with any number.
-    o->Jobs = std::max(1u, std::thread::hardware_concurrency());
+    o->Jobs = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxJobs);
     tool.add_option("--jobs", o->Jobs,
                     "threads that compute the requests of --csv (default: one per core); the "
                     "rows are written in input order whatever their number")
         ->check(CLI::Validator(
             [](std::string& text) {
                 const std::optional<int32_t> n = ParseInteger(text);
-                return n && *n >= 1 ? std::string() : "takes a whole number of at least 1";
+                return n && *n >= 1 && static_cast<unsigned>(*n) <= kMaxJobs
+                           ? std::string()
+                           : WholeNumberRangeMessage(1, kMaxJobs);
             },
-            "N >= 1"))
+            "1 <= N <= " + std::to_string(kMaxJobs)))
         ->needs(o->Csv)
         ->capture_default_str();
     tool.add_flag("--trace", o->Trace,

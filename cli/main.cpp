@@ -5,23 +5,34 @@
 #include "cli/Console.h"
 #include "cli/CsvBatch.h"
 #include "cli/Options.h"
+#include "present/ToolMessages.h"
+#include "present/Utf8.h"
 #include "version/CableVersion.h"
 
 #include <CLI/CLI.hpp>
 
 #include <csignal>
 #include <iostream>
+#include <new>
+#include <sstream>
+#include <system_error>
 #include <vector>
 
-int main(int argc, char** argv) {
-    using namespace cable::cli;
-    PrepareStandardStreams();
-    std::ios::sync_with_stdio(false);
-#ifdef SIGXFSZ
-    // Past a file-size limit a write fails with EFBIG and is reported, instead of the signal
-    // ending the tool without a word.
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
+namespace {
+
+using namespace cable::cli;
+
+// --help and --version: the text CLI11 makes, written like every other output, so that a
+// failure to write it is reported (status 3) instead of lost in a buffer at the exit.
+int ShowText(const CLI::App& app, const CLI::Error& e) {
+    std::ostringstream text;
+    const int status = app.exit(e, text, std::cerr);
+    WriteAll(std::cout, text.str(), kStandardOutput);
+    return status;
+}
+
+// Parses the command line and runs the command it names.
+int RunTool(int argc, char** argv) {
     TUtf8Arguments arguments(argc, argv);
     CLI::App app{"Chooses the rated tensile load of a self-supporting optical cable for a span, "
                  "by the climatic loads of PUE-7 chapter 2.5.\n"
@@ -29,35 +40,62 @@ int main(int argc, char** argv) {
                  "cable-calc"};
     app.set_version_flag("--version", std::string("cable-calc ") + cable::kVersion);
     app.require_subcommand(0, 1);
+    // CLI11's own messages quote what was typed (an argument not expected, a value it cannot
+    // convert): a byte that is not UTF-8 shows as U+FFFD.
+    app.failure_message([](const CLI::App* failed, const CLI::Error& e) {
+        return cable::ReplaceInvalidUtf8(CLI::FailureMessage::simple(failed, e));
+    });
 
     // The tool's own command first: its options are the tool's, the subcommands come after.
     const std::vector<TCommand> commands = {
         AddRequestCommand(app), AddStringingCommand(app), AddSpansCommand(app),
         AddSectionCommand(app), AddReportCommand(app),
     };
+    RequireUtf8Values(app);
     RejectOptionNamesAsValues(app);
     try {
         app.parse(arguments.Count(), arguments.Values());
     } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
+        return ShowText(app, e);
     } catch (const CLI::CallForVersion& e) {
-        return app.exit(e);
+        return ShowText(app, e);
     } catch (const CLI::ParseError& e) {
         app.exit(e);
         return kExitUsage;
     }
-    try {
-        for (auto it = commands.rbegin(); it != commands.rend(); ++it) {
-            // A subcommand when it was given; the tool's own command, last, otherwise.
-            if (it->App == &app || it->App->parsed()) {
-                return it->Run();
-            }
+    for (auto it = commands.rbegin(); it != commands.rend(); ++it) {
+        // A subcommand when it was given; the tool's own command, last, otherwise.
+        if (it->App == &app || it->App->parsed()) {
+            return it->Run();
         }
-        return kExitUsage;
+    }
+    return kExitUsage;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    PrepareStandardStreams();
+    std::ios::sync_with_stdio(false);
+#ifdef SIGXFSZ
+    // Past a file-size limit a write fails with EFBIG and is reported, instead of the signal
+    // ending the tool without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+    // Every way the tool can end early is a message and a status, never an abort.
+    try {
+        return RunTool(argc, argv);
     } catch (const TUsageError& e) {
         std::cerr << "cable-calc: " << e.what() << '\n';
         return kExitUsage;
     } catch (const TIoError& e) {
+        std::cerr << "cable-calc: " << e.what() << '\n';
+        return kExitIoFailure;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "cable-calc: " << cable::kOutOfMemoryMessage << '\n';
+        return kExitIoFailure;
+    } catch (const std::system_error& e) {
+        // A thread that cannot be started (cli/OrderedPool).
         std::cerr << "cable-calc: " << e.what() << '\n';
         return kExitIoFailure;
     }

@@ -7,10 +7,12 @@
 //
 // Checked: no crash and no sanitizer report; every text written is a number in the general
 // format or one of the two verdicts; every fault is a conversion error naming the text it is
-// about, one of the three floating-point faults or a refusal of a request the tables do not cover.
+// about, one of the three floating-point faults or a refusal of a request the tables do not cover;
+// every message is UTF-8, whatever bytes the texts hold.
 #include "calc/Calculation.h"
 #include "present/Messages.h"
 #include "present/ShownTexts.h"
+#include "present/Utf8.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -102,6 +104,9 @@ bool IsVerdict(std::string_view text, std::string_view sep) {
 
 bool IsExpectedError(const TCalcFault& fault, const TInputTexts& texts) {
     const std::string what = FaultMessage(fault);
+    if (FindInvalidUtf8(what)) {
+        return false;
+    }
     switch (fault.Kind) {
     case TFaultKind::fkNone:
         return false;
@@ -117,10 +122,11 @@ bool IsExpectedError(const TCalcFault& fault, const TInputTexts& texts) {
     default: // a refusal: one of the program's sentences
         return !what.empty() && what.front() != '\'';
     }
-    // A NUL byte of the text shows as U+FFFD in the message.
+    // A NUL byte of the text, and each byte that is not UTF-8 (utf8-fuzz checks which), shows as
+    // U+FFFD in the message.
     const auto quoted = [](const std::string& text) {
         std::string q = "'";
-        for (char c : text) {
+        for (char c : ReplaceInvalidUtf8(text)) {
             q += c == '\0' ? std::string("\uFFFD") : std::string(1, c);
         }
         return q + "'";

@@ -1,18 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The cable-selector authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes into the CSV batch of cable-calc. Checked: no crash and no sanitizer report;
-// either a usage error (exit status 2 and a message as the error stream's last line) or a header
-// and exactly one result row per request record, each row of the output's width, and nothing on the
-// error stream. The trace is requested on every other input by the last byte, so that its
-// output is exercised too; it must then be CSV with its header.
+// everything written is UTF-8; either a usage error (exit status 2 and a message as the error
+// stream's last line) or a header and exactly one result row per request record, each row of the
+// output's width. A row with an error names it in its error column; without the trace the error
+// stream holds, in row order, one line per such row and nothing else: "row N, column: message" or
+// "row N: message" for a failed calculation, the error column itself for a record the batch
+// cannot read ("row N: 7 fields, the header has 8", "row N, family: invalid UTF-8 at byte 2"),
+// whose results are empty. The status is 1 exactly when some row has an error. The trace is
+// requested on every other input by the last byte, so that its output is exercised too; it must
+// then be CSV with its header.
 #include "cli/Csv.h"
 #include "cli/CsvBatch.h"
+#include "present/Utf8.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -23,25 +33,58 @@ using namespace cable::cli;
     std::abort();
 }
 
-// The records of text as the batch's own reader sees them; -1 when it rejects the text.
-long CountRecords(const std::string& text, size_t* narrowest, size_t* widest) {
+// The records of text as the batch's own reader sees them; none when it rejects the text.
+std::optional<std::vector<TCsvRecord>> Records(const std::string& text) {
     std::istringstream in(text);
-    long records = 0;
-    *narrowest = SIZE_MAX;
-    *widest = 0;
+    std::vector<TCsvRecord> records;
     try {
-        ReadCsv(in, [&](TCsvRecord& record) {
-            ++records;
-            *narrowest = std::min(*narrowest, record.size());
-            *widest = std::max(*widest, record.size());
-        });
+        ReadCsv(in, [&](const TCsvDialect&, TCsvRecord& record) { records.push_back(record); });
     } catch (const TCsvError&) {
-        return -1;
+        return std::nullopt;
     }
     return records;
 }
 
 constexpr size_t kOutputColumns = 8 + 14 + 2;
+constexpr size_t kErrorColumn = 22;
+constexpr std::array<std::string_view, 8> kInputColumns = {
+    "span", "sag", "wind_region", "ice_region", "family", "fibres", "terrain", "height"};
+
+// What the error stream may say of row number with error column error, each line ending in a
+// line feed: the error column itself for a record the batch cannot read, otherwise
+// "row N: <error>" or "row N, <column>: <error>" (the error may hold line breaks of a quoted text).
+std::vector<std::string> RowMessages(size_t number, const std::string& error) {
+    const std::string row = "row " + std::to_string(number);
+    if (error.starts_with(row + ":") || error.starts_with(row + ", ")) {
+        return {error + "\n"};
+    }
+    std::vector<std::string> messages = {row + ": " + error + "\n"};
+    for (std::string_view column : kInputColumns) {
+        messages.push_back(row + ", " + std::string(column) + ": " + error + "\n");
+    }
+    return messages;
+}
+
+// For a record the batch could not read, that nothing was computed: the results and the rows
+// examined empty.
+void CheckUnreadRow(const TCsvRecord& row, size_t number) {
+    const std::string prefix = "row " + std::to_string(number);
+    const std::string& error = row[kErrorColumn];
+    if (!error.starts_with(prefix + ":") && !error.starts_with(prefix + ", ")) {
+        return;
+    }
+    for (size_t i = 8; i < kOutputColumns; ++i) {
+        if (i != kErrorColumn && !row[i].empty()) {
+            Fail(prefix + " not read, yet column " + std::to_string(i) + " holds '" + row[i] + "'");
+        }
+    }
+}
+
+void CheckUtf8(const std::string& text, const char* stream) {
+    if (const std::optional<size_t> at = cable::FindInvalidUtf8(text)) {
+        Fail(std::string(stream) + " is not UTF-8 at byte " + std::to_string(*at));
+    }
+}
 
 } // namespace
 
@@ -52,6 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ostringstream out;
     std::ostringstream err;
     const int status = RunCsvBatch(in, out, err, trace);
+    CheckUtf8(out.str(), "the output");
+    CheckUtf8(err.str(), "the error stream");
 
     if (status == kExitUsage) {
         // With the trace, the rows traced before the error come first.
@@ -68,29 +113,58 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (status != kExitVerdict && status != kExitCalcError) {
         Fail("unexpected exit status " + std::to_string(status));
     }
-    size_t narrowest = 0;
-    size_t widest = 0;
-    const long inputRecords = CountRecords(input, &narrowest, &widest);
-    if (inputRecords < 1) {
+    const std::optional<std::vector<TCsvRecord>> inputRecords = Records(input);
+    if (!inputRecords || inputRecords->empty()) {
         Fail("a batch ran over input its reader rejects or that has no header");
     }
-    const long outputRecords = CountRecords(out.str(), &narrowest, &widest);
-    if (outputRecords != inputRecords) {
-        Fail(std::to_string(inputRecords) + " input records gave " + std::to_string(outputRecords) +
+    const std::optional<std::vector<TCsvRecord>> outputRecords = Records(out.str());
+    if (!outputRecords || outputRecords->size() != inputRecords->size()) {
+        Fail(std::to_string(inputRecords->size()) + " input records gave " +
+             (outputRecords ? std::to_string(outputRecords->size()) : "unreadable") +
              " output records");
     }
-    if (narrowest != kOutputColumns || widest != kOutputColumns) {
-        Fail("an output record of " + std::to_string(narrowest) + " to " + std::to_string(widest) +
-             " fields");
+    // The error stream without the trace: one message per row with an error, in row order.
+    const std::string errText = err.str();
+    size_t at = 0;
+    bool anyError = false;
+    for (size_t i = 0; i < outputRecords->size(); ++i) {
+        const TCsvRecord& row = (*outputRecords)[i];
+        if (row.size() != kOutputColumns) {
+            Fail("output record " + std::to_string(i) + " of " + std::to_string(row.size()) +
+                 " fields");
+        }
+        if (i == 0 || row[kErrorColumn].empty()) {
+            continue;
+        }
+        anyError = true;
+        CheckUnreadRow(row, i);
+        if (trace) {
+            continue;
+        }
+        bool said = false;
+        for (const std::string& message : RowMessages(i, row[kErrorColumn])) {
+            if (errText.compare(at, message.size(), message) == 0) {
+                at += message.size();
+                said = true;
+                break;
+            }
+        }
+        if (!said) {
+            Fail("row " + std::to_string(i) + " with error '" + row[kErrorColumn] +
+                 "' is not named on the error stream at byte " + std::to_string(at) + ": " +
+                 errText.substr(at, 200));
+        }
     }
-    if (!trace && !err.str().empty()) {
-        Fail("error stream written without trace: " + err.str());
+    if (!trace && at != errText.size()) {
+        Fail("the error stream holds more than the rows' messages: " + errText.substr(at, 200));
+    }
+    if ((status == kExitCalcError) != anyError) {
+        Fail("exit status " + std::to_string(status) +
+             (anyError ? " with rows in error" : " without a row in error"));
     }
     if (trace) {
-        size_t n = 0;
-        size_t w = 0;
-        const long traceRecords = CountRecords(err.str(), &n, &w);
-        if (traceRecords < 1) {
+        const std::optional<std::vector<TCsvRecord>> traceRecords = Records(errText);
+        if (!traceRecords || traceRecords->empty()) {
             Fail("trace without its header");
         }
     }

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The cable-selector authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-fuzz/ and runs them, each on a copy of its seed corpus.
-# Usage: fuzz/run.sh [SECONDS_PER_TARGET]   (default 600; both targets run side by side)
+# build-fuzz/ and runs them, each on a copy of its seed corpus. Fails when a target does not build
+# or when one finds a crash (its input is then in build-fuzz/run/TARGET/artifacts/).
+# Usage: fuzz/run.sh [SECONDS_PER_TARGET]   (default 600; the targets run side by side)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-600}
@@ -13,8 +14,9 @@ bash "$root/scripts/deps.sh" "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
 CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j"$(nproc)"
 
+targets=(calculation csv-batch utf8)
 pids=()
-for target in calculation csv-batch; do
+for target in "${targets[@]}"; do
     work="$build/run/$target"
     mkdir -p "$work/corpus" "$work/artifacts"
     cp -n "$root/fuzz/corpus/$target/"* "$work/corpus/" 2>/dev/null || true
@@ -26,9 +28,9 @@ status=0
 for pid in "${pids[@]}"; do
     wait "$pid" || status=1
 done
-for target in calculation csv-batch; do
+for target in "${targets[@]}"; do
     echo "== $target"
-    grep -E '^(#[0-9]+.*DONE|stat::|==[0-9]+==ERROR|SUMMARY)' "$build/run/$target/log" || true
+    grep -E '^(#[0-9]+.*DONE|stat::|==[0-9]+==ERROR|SUMMARY|[a-z0-9-]+-fuzz: )' "$build/run/$target/log" || true
     ls "$build/run/$target/artifacts"
 done
 exit $status

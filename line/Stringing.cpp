@@ -5,6 +5,7 @@
 #include "calc/FpGuard.h"
 #include "calc/SagSolver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,12 @@
 namespace cable {
 
 std::vector<double> TemperatureSteps(double from, double to, double step) {
+    if (!IsStringingTemperature(from) || !IsStringingTemperature(to)) {
+        // (The bounds are whole degrees.)
+        throw std::invalid_argument("the temperatures of a stringing table lie from " +
+                                    std::to_string(static_cast<int>(kLowestTemperature)) + " to " +
+                                    std::to_string(static_cast<int>(kHighestTemperature)) + " °C");
+    }
     if (!(step > 0)) {
         throw std::invalid_argument("the temperature step must be positive");
     }
@@ -26,7 +33,8 @@ std::vector<double> TemperatureSteps(double from, double to, double step) {
     }
     std::vector<double> temperatures;
     for (long k = 0; k <= static_cast<long>(last); ++k) {
-        const double t = from + static_cast<double>(k) * step;
+        // The last within rounding of to may come out a unit in the last place beyond it.
+        const double t = std::min(from + static_cast<double>(k) * step, to);
         temperatures.push_back(std::fabs(t) < step * 1e-9 ? 0.0 : t);
     }
     return temperatures;

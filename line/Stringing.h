@@ -20,10 +20,22 @@ struct TStringingPoint {
 // The most temperatures a stringing table holds.
 inline constexpr long kMaxTemperatures = 10000;
 
-// The temperatures from, from + step, ... up to to (inclusive, within rounding of the step), each
-// from its index so that the steps do not accumulate rounding. Throws std::invalid_argument for a
-// step that is not positive or does not change the temperature (from + step == from), or for more
-// than kMaxTemperatures temperatures.
+// The temperatures a stringing table takes, °C: the air of any line with room to spare. Beyond
+// them the state-change equation of the bare cable still has a root (at 10^6 °C a sag of 120 m on
+// a 50 m span), for a cable that no longer exists.
+inline constexpr double kLowestTemperature = -100;
+inline constexpr double kHighestTemperature = 100;
+
+// Whether t lies from kLowestTemperature to kHighestTemperature (a NaN does not).
+constexpr bool IsStringingTemperature(double t) {
+    return t >= kLowestTemperature && t <= kHighestTemperature;
+}
+
+// The temperatures from, from + step, ... up to to (inclusive, within rounding of the step, and
+// never beyond to), each from its index so that the steps do not accumulate rounding. Throws
+// std::invalid_argument for from or to outside the stringing temperatures, a step that is not
+// positive or does not change the temperature (from + step == from), or for more than
+// kMaxTemperatures temperatures.
 std::vector<double> TemperatureSteps(double from, double to, double step);
 
 // The stringing table of one cable on the request's span: the state-change equation from the

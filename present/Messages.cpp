@@ -6,6 +6,7 @@
 #include "calc/SiteClimate.h"
 #include "catalogue/Catalogue.h"
 #include "present/NumberFormat.h"
+#include "present/Utf8.h"
 
 #include <iterator>
 #include <string_view>
@@ -14,10 +15,10 @@
 namespace cable {
 namespace {
 
-// A text as typed, with a NUL byte shown as U+FFFD.
+// A text as typed, with a NUL byte and each byte that is not UTF-8 shown as U+FFFD.
 std::string Typed(const std::string& text) {
     std::string shown;
-    for (char c : text) {
+    for (char c : ReplaceInvalidUtf8(text)) {
         if (c == '\0') {
             shown += "\uFFFD";
         } else {

@@ -18,7 +18,8 @@ namespace cable {
 // and for a refused request the Russian sentence naming the limit, e.g. "Стрела провиса должна
 // быть меньше высоты подвеса", or the unknown text with the items to choose from:
 // "Неизвестный тип кабеля: «AKMb». Выберите один из: АКСа, АКСб, АКМа, АКМб, БКМа, БКМб".
-// A NUL byte of a text shows as U+FFFD, so that the message reads whole as a C string.
+// A NUL byte of a text shows as U+FFFD, so that the message reads whole as a C string, and so does
+// each byte that is not UTF-8 (present/Utf8.h), so that the message is UTF-8 whatever was typed.
 // Empty for fkNone.
 std::string FaultMessage(const TCalcFault& fault);
 

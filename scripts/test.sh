@@ -15,3 +15,6 @@ cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCABLE
 cmake --build "$root/build-asan" -j"$(nproc)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$root/build-asan" --output-on-failure -j"$(nproc)"
+
+# The fuzz targets, 30 s each: one that does not build or finds a crash fails the tests.
+bash "$root/fuzz/run.sh" 30

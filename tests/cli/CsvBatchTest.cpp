@@ -2,12 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CsvBatch.h"
 
+#include "cli/Csv.h"
+#include "present/Utf8.h"
+
 #include "tests/Factory.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace cable::cli {
 namespace {
@@ -144,6 +149,151 @@ TEST(RunCsvBatch, TraceGoesToTheErrorStream) {
     EXPECT_TRUE(trace[2].ends_with(",6.04,12.33,chosen"));
 }
 
+// A record of another width than the header is an error row: nothing is computed, not even with
+// the window's defaults for the missing fields; the fields read are echoed, the result columns and
+// the rows examined stay empty, the error column and the error stream say the same. The width is
+// the header's, ignored columns included; a delimiter inside quotes separates nothing.
+struct WidthCase {
+    const char* name;
+    std::string input;
+    std::vector<std::string> echoed; // the eight input columns of the result row
+    std::string error;               // the error column; "" for a computed row
+};
+
+const std::string kRequestHeader = "span,sag,wind_region,ice_region,family,fibres,terrain,height\n";
+const std::string kSemicolonHeader =
+    "\xEF\xBB\xBFspan;sag;wind_region;ice_region;family;fibres;terrain;height\r\n";
+
+class CsvWidth : public testing::TestWithParam<WidthCase> {};
+
+TEST_P(CsvWidth, OnlyRecordsOfTheHeadersWidthAreComputed) {
+    const WidthCase& c = GetParam();
+    const BatchRun run = RunBatch(c.input);
+    std::vector<TCsvRecord> records;
+    std::istringstream out(run.out);
+    ReadCsv(out, [&](const TCsvDialect&, TCsvRecord& r) { records.push_back(r); });
+    ASSERT_EQ(records.size(), 2u);
+    const TCsvRecord& row = records[1];
+    ASSERT_EQ(row.size(), 24u);
+    EXPECT_EQ(TCsvRecord(row.begin(), row.begin() + 8), c.echoed);
+    EXPECT_EQ(row[22], c.error);
+    if (c.error.starts_with("row ")) {
+        EXPECT_EQ(run.status, kExitCalcError);
+        EXPECT_EQ(run.err, c.error + "\n");
+        for (size_t i = 8; i < 24; ++i) {
+            EXPECT_EQ(row[i], i == 22 ? c.error : "") << "column " << i;
+        }
+    } else if (c.error.empty()) {
+        EXPECT_NE(row[21], ""); // computed: the verdict
+    }
+}
+
+const std::vector<std::string> kEchoed = {"100", "2", "2", "2", "АКСа", "16", "открытая местность",
+                                          "40"};
+const std::vector<std::string> kEchoedWithoutHeight = {
+    "100", "2", "2", "2", "АКСа", "16", "открытая местность", ""};
+const std::string kUnknownTerrain = "Неизвестный тип местности: «открытая, местность». Выберите "
+                                    "один из: открытая местность, с препятствиями ниже опор, с "
+                                    "препятствиями выше опор";
+
+INSTANTIATE_TEST_SUITE_P(
+    RunCsvBatch, CsvWidth,
+    testing::Values(
+        WidthCase{"CommaSevenFields", kRequestHeader + "100,2,2,2,АКСа,16,открытая местность\n",
+                  kEchoedWithoutHeight, "row 1: 7 fields, the header has 8"},
+        WidthCase{"CommaEightFields", kRequestHeader + "100,2,2,2,АКСа,16,открытая местность,40\n",
+                  kEchoed, ""},
+        WidthCase{"CommaNineFields", kRequestHeader + "100,2,2,2,АКСа,16,открытая местность,40,9\n",
+                  kEchoed, "row 1: 9 fields, the header has 8"},
+        WidthCase{"CommaOneField",
+                  kRequestHeader + "100\n",
+                  {"100", "", "", "", "", "", "", ""},
+                  "row 1: 1 field, the header has 8"},
+        // Eight fields: the terrain holds the delimiter, and is refused as a terrain.
+        WidthCase{"CommaQuotedDelimiter",
+                  kRequestHeader + "100,2,2,2,АКСа,16,\"открытая, местность\",40\n",
+                  {"100", "2", "2", "2", "АКСа", "16", "открытая, местность", "40"},
+                  kUnknownTerrain},
+        WidthCase{"SemicolonSevenFields",
+                  kSemicolonHeader + "100;2;2;2;АКСа;16;открытая местность\r\n",
+                  kEchoedWithoutHeight, "row 1: 7 fields, the header has 8"},
+        WidthCase{"SemicolonEightFields",
+                  kSemicolonHeader + "100;2;2;2;АКСа;16;открытая местность;40\r\n", kEchoed, ""},
+        WidthCase{"SemicolonNineFields",
+                  kSemicolonHeader + "100;2;2;2;АКСа;16;открытая местность;40;\r\n", kEchoed,
+                  "row 1: 9 fields, the header has 8"},
+        WidthCase{"SemicolonQuotedDelimiter",
+                  kSemicolonHeader + "100;2;2;2;АКСа;16;\"открытая; местность\";40\r\n",
+                  {"100", "2", "2", "2", "АКСа", "16", "открытая; местность", "40"},
+                  "Неизвестный тип местности: «открытая; местность». Выберите один из: открытая "
+                  "местность, с препятствиями ниже опор, с препятствиями выше опор"},
+        // A column the batch ignores still counts.
+        WidthCase{"IgnoredColumnNineFields",
+                  "span,sag,wind_region,ice_region,family,fibres,terrain,height,note\n"
+                  "100,2,2,2,АКСа,16,открытая местность,40,x\n",
+                  kEchoed, ""},
+        WidthCase{"IgnoredColumnEightFields",
+                  "span,sag,wind_region,ice_region,family,fibres,terrain,height,note\n"
+                  "100,2,2,2,АКСа,16,открытая местность,40\n",
+                  kEchoed, "row 1: 8 fields, the header has 9"}),
+    [](const testing::TestParamInfo<WidthCase>& info) { return std::string(info.param.name); });
+
+// Which column a field is in must be certain: a header naming one twice is refused, whatever the
+// case and blanks of the names; a column the batch ignores may come twice.
+TEST(RunCsvBatch, HeaderNamingAColumnTwice) {
+    const BatchRun twice = RunBatch("span,sag,wind_region,ice_region,family,fibres,terrain,height, "
+                                    "Sag\n100,2,2,2,АКСа,16,открытая местность,40,3\n");
+    EXPECT_EQ(twice.status, kExitUsage);
+    EXPECT_EQ(twice.out, "");
+    EXPECT_EQ(twice.err, "cable-calc: the CSV header names the column 'sag' twice\n");
+    EXPECT_EQ(
+        RunBatch("note,span,sag,wind_region,ice_region,family,fibres,terrain,height,note\n").status,
+        kExitVerdict);
+}
+
+// Malformed CSV is named by its row, counted as every message counts them.
+TEST(RunCsvBatch, MalformedCsvNamesItsRow) {
+    const BatchRun unterminated =
+        RunBatch(kRequestHeader + "100,2,2,2,АКСа,16,открытая местность,40\n"
+                                  "100,2,2,2,\"АКСа,16,открытая местность,40\n");
+    EXPECT_EQ(unterminated.status, kExitUsage);
+    EXPECT_EQ(Lines(unterminated.out).size(), 2u); // the header and row 1
+    EXPECT_EQ(unterminated.err, "cable-calc: row 2: malformed CSV at the end of the input: a "
+                                "quoted field is not closed\n");
+    const BatchRun inField = RunBatch(kRequestHeader + "1,2,3,4,5,6,7,8\n1,2,3,4,5,6,7,8\n1,2\"\n");
+    EXPECT_EQ(inField.status, kExitUsage);
+    // The header's 61 bytes and two rows of 16: the quote is byte 61 + 2 · 16 + 4 = 97.
+    EXPECT_NE(inField.err.find("\ncable-calc: row 3: malformed CSV near byte 97: "),
+              std::string::npos)
+        << inField.err;
+    EXPECT_EQ(RunBatch("span,\"sag\n").err, "cable-calc: the CSV header: malformed CSV at the end "
+                                            "of the input: a quoted field is not closed\n");
+}
+
+// A field that is not UTF-8 is an error row naming the column and the byte, counted from 1 (the
+// family "А\xFF" has its 0xFF after the two bytes of "А": byte 3). The row is echoed with U+FFFD
+// for each such byte, so that nothing written is not UTF-8. Of two such fields, the first in the
+// output's order is named. Columns the batch ignores are not read.
+TEST(RunCsvBatch, FieldsThatAreNotUtf8) {
+    const std::string input = "height,family,span,sag,wind_region,ice_region,fibres,terrain,note\n"
+                              "4\xFF,\xD0\x90\xFF,100,2,2,2,16,открытая местность,x\n"
+                              "40,АКСа,100,2,2,2,16,открытая местность,\xFF\n";
+    const BatchRun run = RunBatch(input);
+    EXPECT_EQ(run.status, kExitCalcError);
+    EXPECT_EQ(run.err, "row 1, family: invalid UTF-8 at byte 3\n");
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "100,2,2,2,А\uFFFD,16,открытая местность,4\uFFFD" + std::string(15, ',') +
+                            "\"row 1, family: invalid UTF-8 at byte 3\",");
+    EXPECT_NE(lines[2].find(",Необходимо выбрать кабель на "), std::string::npos) << lines[2];
+    EXPECT_EQ(FindInvalidUtf8(run.out), std::nullopt);
+    // With the trace, the error stream carries the trace only, as for any failed row.
+    const BatchRun traced = RunBatch(input, true);
+    EXPECT_EQ(traced.out, run.out);
+    EXPECT_TRUE(traced.err.starts_with("request,row,")) << traced.err;
+    EXPECT_EQ(traced.err.find("family"), std::string::npos);
+}
+
 // Requests of every outcome, interleaved: verdicts after walks of one to ten candidates, texts
 // that do not convert, refused requests, and faults of the arithmetic (a span of 1e200 m with a
 // sag of 1e-200 % overflows the +20 °C tension; 1e-170 m divides by zero).
@@ -214,6 +364,8 @@ TEST(RunCsvBatch, MalformedCsvAfterManyRowsOnManyThreads) {
     const BatchRun one = RunBatch(input, false, 1);
     EXPECT_EQ(one.status, kExitUsage);
     EXPECT_EQ(Lines(one.out).size(), 2001u);
+    EXPECT_TRUE(one.err.ends_with("\ncable-calc: row 2001: malformed CSV at the end of the input: "
+                                  "a quoted field is not closed\n"));
     const BatchRun many = RunBatch(input, false, 4);
     EXPECT_EQ(many.status, kExitUsage);
     EXPECT_TRUE(many.out == one.out);

@@ -46,9 +46,21 @@ TEST(ReadCsv, TheSemicolonDialectOfSpreadsheets) {
     EXPECT_EQ(delimiter, ',');
 }
 
-TEST(ReadCsv, MalformedInputIsAnError) {
-    EXPECT_THROW(Read("a,b\n\"open,c\n"), TCsvError);
-    EXPECT_THROW(Read("a,b\nx\"y,c\n"), TCsvError);
+// The error names the record it is in, counted from 0: the one whose end was not reached.
+TEST(ReadCsv, MalformedInputIsAnErrorInItsRecord) {
+    struct Case {
+        const char* text;
+        size_t record;
+    };
+    for (const Case& c : {Case{"a,b\n\"open,c\n", 1}, Case{"a,b\nx\"y,c\n", 1}, Case{"\"a,b\n", 0},
+                          Case{"a,b\n1,2\n\n3,4\n5,\"6\n7\n", 3}}) {
+        try {
+            Read(c.text);
+            ADD_FAILURE() << c.text;
+        } catch (const TCsvError& e) {
+            EXPECT_EQ(e.Record(), c.record) << c.text;
+        }
+    }
 }
 
 TEST(AppendCsvField, QuotesOnlyWhereNeeded) {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <stdexcept>
+
 namespace cable {
 namespace {
 
@@ -20,6 +23,26 @@ TEST(TemperatureSteps, InclusiveWithoutDrift) {
     ASSERT_EQ(tenths.size(), 7u);
     EXPECT_EQ(tenths[3], 0); // not -5.55e-17
     EXPECT_EQ(TemperatureSteps(20, 20, 5), std::vector<double>{20});
+    // 0 + 3 · 0.1 is 0.30000000000000004 in double (0.1 is 0.1000000000000000055, three of it
+    // round up): the last temperature is 0.3 itself, never beyond the range asked for.
+    EXPECT_EQ(TemperatureSteps(0, 0.3, 0.1).back(), 0.3);
+}
+
+// The table reaches the bounds of the stringing temperatures, -100 and +100 °C, and no further.
+TEST(TemperatureSteps, WithinTheStringingTemperatures) {
+    const std::vector<double> whole = TemperatureSteps(-100, 100, 10);
+    ASSERT_EQ(whole.size(), 21u);
+    EXPECT_EQ(whole.front(), -100);
+    EXPECT_EQ(whole.back(), 100);
+    struct Case {
+        double from;
+        double to;
+    };
+    for (const Case& c : {Case{-100.5, 0}, Case{0, 100.5}, Case{1e6, 1e6}, Case{-300, -250},
+                          Case{1e300, 1e300}, Case{0, std::nan("")}}) {
+        EXPECT_THROW(TemperatureSteps(c.from, c.to, 1), std::invalid_argument)
+            << c.from << " to " << c.to;
+    }
 }
 
 // The stringing table of the chosen cable.
