@@ -3,9 +3,10 @@
 #include "cli/CsvBatch.h"
 
 #include "calc/Calculation.h"
-#include "cli/Csv.h"
 #include "cli/OrderedPool.h"
 #include "cli/Request.h"
+#include "io/Csv.h"
+#include "line/RouteInput.h"
 #include "present/Messages.h"
 #include "present/ShownTexts.h"
 #include "present/ToolMessages.h"
@@ -76,24 +77,6 @@ std::string OutputHeader(const TCsvDialect& dialect) {
     header += "error";
     header += dialect.Delimiter;
     return header + "rows_examined\n";
-}
-
-// A header name as written, with blanks around it trimmed and ASCII letters in lower case.
-std::string HeaderName(std::string_view name) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!name.empty() && blank(name.front())) {
-        name.remove_prefix(1);
-    }
-    while (!name.empty() && blank(name.back())) {
-        name.remove_suffix(1);
-    }
-    std::string lower(name);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lower;
 }
 
 // The column whose text a fault is about: none for an arithmetic fault.
@@ -275,7 +258,7 @@ private:
             size_t& position = layout.Positions[c];
             position = header.size();
             for (size_t i = 0; i < header.size(); ++i) {
-                if (HeaderName(header[i]) != kInputColumns[c].Name) {
+                if (HeaderKey(header[i]) != kInputColumns[c].Name) {
                     continue;
                 }
                 if (position != header.size()) {

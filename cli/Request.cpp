@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Request.h"
 
-#include "cli/Csv.h"
+#include "io/Csv.h"
 #include "present/Captions.h"
 #include "present/NumberFormat.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "calc/Calculation.h"
-#include "cli/Csv.h"
+#include "io/Csv.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cli/Csv.h"
+#include "io/Csv.h"
 #include "present/Document.h"
 
 #include <string>

@@ -10,8 +10,8 @@
 // whose results are empty. The status is 1 exactly when some row has an error. The trace is
 // requested on every other input by the last byte, so that its output is exercised too; it must
 // then be CSV with its header.
-#include "cli/Csv.h"
 #include "cli/CsvBatch.h"
+#include "io/Csv.h"
 #include "present/Utf8.h"
 
 #include <array>

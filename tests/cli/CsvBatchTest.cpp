@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CsvBatch.h"
 
-#include "cli/Csv.h"
+#include "io/Csv.h"
 #include "present/Utf8.h"
 
 #include "tests/Factory.h"

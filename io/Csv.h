@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace cable::cli {
+namespace cable {
 
 // Malformed CSV input (an unterminated quote, a quote inside an unquoted field), in the record
 // Record() counts from 0: the one whose end the reader did not reach.
@@ -55,4 +55,4 @@ void AppendCsvField(std::string& out, std::string_view field,
 void AppendCsvRecord(std::string& out, const std::vector<std::string_view>& fields,
                      const TCsvDialect& dialect = kCommaDialect);
 
-} // namespace cable::cli
+} // namespace cable

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The cable-selector authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/Csv.h"
+#include "io/Csv.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-namespace cable::cli {
+namespace cable {
 namespace {
 
 std::vector<TCsvRecord> Read(const std::string& text, char* delimiter = nullptr) {
@@ -87,4 +87,4 @@ TEST(AppendCsvField, QuotesOnlyWhereNeeded) {
 }
 
 } // namespace
-} // namespace cable::cli
+} // namespace cable

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The cable-selector authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/Csv.h"
+#include "io/Csv.h"
 
 #include <csv.h>
 
@@ -9,7 +9,7 @@
 #include <new>
 #include <string>
 
-namespace cable::cli {
+namespace cable {
 namespace {
 
 struct TParseState {
@@ -143,4 +143,4 @@ void AppendCsvRecord(std::string& out, const std::vector<std::string_view>& fiel
     out += '\n';
 }
 
-} // namespace cable::cli
+} // namespace cable
