@@ -24,6 +24,8 @@ TCommand AddStringingCommand(CLI::App& tool);
 TCommand AddSpansCommand(CLI::App& tool);
 // section: a tension section by its ruling span.
 TCommand AddSectionCommand(CLI::App& tool);
+// route: a whole route over real ground from its file of supports.
+TCommand AddRouteCommand(CLI::App& tool);
 // report: the calculation note as an HTML page.
 TCommand AddReportCommand(CLI::App& tool);
 

@@ -49,7 +49,7 @@ int RunTool(int argc, char** argv) {
     // The tool's own command first: its options are the tool's, the subcommands come after.
     const std::vector<TCommand> commands = {
         AddRequestCommand(app), AddStringingCommand(app), AddSpansCommand(app),
-        AddSectionCommand(app), AddReportCommand(app),
+        AddSectionCommand(app), AddRouteCommand(app),     AddReportCommand(app),
     };
     RequireUtf8Values(app);
     RejectOptionNamesAsValues(app);

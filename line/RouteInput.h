@@ -63,6 +63,8 @@ enum class TRouteErrorKind {
     reAngleOutOfRange,       // Text outside 0 <= angle < 180
     reClearanceNegative,     // Text < 0
     reTooFewSupports,        // fewer than two supports: Count of them (Row 0, no column)
+    reInvalidUtf8,           // the field is not UTF-8: the first bad byte at Count, from 1
+    reMalformedCsv,          // the file is no CSV from Row on: a quote not closed or misplaced
 };
 
 // One error of a table: where (the row from 1 after the header, 0 for the header or the whole

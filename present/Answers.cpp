@@ -79,7 +79,8 @@ TDocument SectionAnswer(const TSection& section, const TSectionStringing& string
         {StringingHeading(section.Calculation.Family->Designation, candidate.Row,
                           candidate.Cable.RatedLoad, separator) +
              "; стрела провиса в пролетах, м",
-         {SectionStringingTable(section, stringing, 0, section.Lengths.size(), separator)}});
+         {SectionStringingTable(section.Lengths, stringing, 0, section.Lengths.size(),
+                                separator)}});
     const std::vector<std::string> names = SupportNumbers(section.Supports.size());
     answer.Chapters.push_back(
         {"Нагрузки от кабеля на опоры, кН: нормативные, без коэффициентов надежности",

@@ -190,12 +190,12 @@ TTable StringingTable(const std::vector<TStringingPoint>& points, std::string_vi
     return table;
 }
 
-TTable SectionStringingTable(const TSection& section, const TSectionStringing& stringing,
+TTable SectionStringingTable(std::span<const double> lengths, const TSectionStringing& stringing,
                              size_t firstSpan, size_t lastSpan, std::string_view separator) {
     TTable table;
     table.Columns = {"Температура, °С"};
     for (size_t s = firstSpan; s < lastSpan; ++s) {
-        table.Columns.push_back(FormatGeneral(section.Lengths[s], separator) + " м");
+        table.Columns.push_back(FormatGeneral(lengths[s], separator) + " м");
     }
     table.Columns.emplace_back("Тяжение, кН");
     for (size_t p = 0; p < stringing.Sags.size(); ++p) {

@@ -63,9 +63,9 @@ TTable SectionLowestPointTable(const TSection& section, std::optional<double> cl
 
 // A stringing table: temperature, sag, tension as the window shows figures.
 TTable StringingTable(const std::vector<TStringingPoint>& points, std::string_view separator);
-// The section's stringing table: temperature, the sag in the spans [firstSpan, lastSpan), the
-// tension.
-TTable SectionStringingTable(const TSection& section, const TSectionStringing& stringing,
+// A section's stringing table: temperature, the sag in the spans [firstSpan, lastSpan) of lengths
+// (the section's, in its order), the tension.
+TTable SectionStringingTable(std::span<const double> lengths, const TSectionStringing& stringing,
                              size_t firstSpan, size_t lastSpan, std::string_view separator);
 
 // The names of a section's supports: their numbers from 1.

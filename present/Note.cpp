@@ -207,7 +207,7 @@ TChapter StringingChapter(const TReportData& data) {
     const size_t spans = data.Section.Lengths.size();
     for (size_t first = 0; first < spans; first += kSpansPerStringingTable) {
         chapter.Blocks.emplace_back(
-            SectionStringingTable(data.Section, data.Stringing, first,
+            SectionStringingTable(data.Section.Lengths, data.Stringing, first,
                                   std::min(spans, first + kSpansPerStringingTable), "."));
     }
     return chapter;

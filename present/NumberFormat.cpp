@@ -196,8 +196,7 @@ std::string FormatRoundedTo(double x, int decimals, std::string_view decimalSepa
     for (int d = 0; d < std::clamp(decimals, 0, 6); ++d) {
         scale *= 10;
     }
-    return FormatGeneral(std::round(static_cast<long double>(x) * scale) / scale,
-                         decimalSeparator);
+    return FormatGeneral(std::round(static_cast<long double>(x) * scale) / scale, decimalSeparator);
 }
 
 std::string FormatSignificant(double x, int digits, std::string_view decimalSeparator) {

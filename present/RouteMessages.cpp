@@ -2,15 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "present/RouteMessages.h"
 
+#include "present/Utf8.h"
+
 #include <string_view>
 
 namespace cable {
 namespace {
 
-// A field as read, in «», a NUL byte shown as U+FFFD.
+// A field as read, in «», a NUL byte and any byte that is not UTF-8 shown as U+FFFD.
 std::string Quoted(std::string_view text) {
     std::string quoted = "«";
-    for (char c : text) {
+    for (char c : ReplaceInvalidUtf8(text)) {
         if (c == '\0') {
             quoted += "\uFFFD";
         } else {
@@ -51,6 +53,10 @@ std::string RouteErrorReason(const TRouteError& error) {
         return "габарит не может быть меньше 0: " + Quoted(error.Text);
     case K::reTooFewSupports:
         return "в маршруте должно быть не меньше двух опор, а их " + std::to_string(error.Count);
+    case K::reInvalidUtf8:
+        return "текст не в кодировке UTF-8 (байт " + std::to_string(error.Count) + ")";
+    case K::reMalformedCsv:
+        return "файл не в формате CSV: кавычка не закрыта или стоит внутри поля";
     }
     return {};
 }

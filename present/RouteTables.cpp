@@ -7,6 +7,8 @@
 #include "present/Messages.h"
 #include "present/NumberFormat.h"
 
+#include <algorithm>
+
 namespace cable {
 namespace {
 
@@ -218,7 +220,44 @@ std::string RouteStopText(const TRouteDesign& design) {
     return {};
 }
 
-TDocument RouteAnswer(const TRouteDesign& design, std::string_view separator) {
+std::vector<double> RouteSectionLengths(const TRoute& route, size_t section) {
+    std::vector<double> lengths;
+    const TRouteSection& at = route.Sections.at(section);
+    for (size_t i = at.FirstSupport; i < at.LastSupport; ++i) {
+        lengths.push_back(route.Spans[i].Length);
+    }
+    return lengths;
+}
+
+std::vector<TChapter> RouteStringingChapters(const TRouteDesign& design,
+                                             const std::vector<TSectionStringing>& stringings,
+                                             std::string_view separator) {
+    // The most spans one stringing table shows side by side.
+    constexpr size_t kSpansPerTable = 10;
+    const TRoute& route = design.Route;
+    std::vector<TChapter> chapters;
+    for (size_t k = 0; k < route.Sections.size() && k < stringings.size(); ++k) {
+        const TRouteSection& section = route.Sections[k];
+        const std::vector<double> lengths = RouteSectionLengths(route, k);
+        TChapter chapter{"Монтажная таблица участка " + std::to_string(k + 1) + ", опоры " +
+                             SupportRun(design, section.FirstSupport, section.LastSupport) +
+                             ", приведенный пролет " +
+                             FormatRounded(section.RulingSpan, separator) +
+                             " м: стрела провиса в пролетах, м",
+                         {},
+                         TChapterLayout::clKeepTogether};
+        for (size_t first = 0; first < lengths.size(); first += kSpansPerTable) {
+            chapter.Blocks.emplace_back(
+                SectionStringingTable(lengths, stringings[k], first,
+                                      std::min(lengths.size(), first + kSpansPerTable), separator));
+        }
+        chapters.push_back(std::move(chapter));
+    }
+    return chapters;
+}
+
+TDocument RouteAnswer(const TRouteDesign& design, const std::vector<TSectionStringing>& stringings,
+                      std::string_view separator) {
     const TRoute& route = design.Route;
     TDocument answer;
     answer.Head.emplace_back(TParagraph(
@@ -244,6 +283,9 @@ TDocument RouteAnswer(const TRouteDesign& design, std::string_view separator) {
         {"Стрелы провиса по пролетам, м", {RouteSpanSagTable(design, separator)}});
     answer.Chapters.push_back(
         {"Наименьший габарит до земли по пролетам", {RouteClearanceTable(design, separator)}});
+    for (TChapter& chapter : RouteStringingChapters(design, stringings, separator)) {
+        answer.Chapters.push_back(std::move(chapter));
+    }
     const std::vector<std::string> names = RouteSupportNames(design);
     answer.Chapters.push_back(
         {"Нагрузки от кабеля на опоры, кН: нормативные, без коэффициентов надежности",

@@ -46,9 +46,20 @@ TTable RouteCsvTable(const TRouteDesign& design);
 // выдерживает нагрузку") or the fault's message with the supports it happened between.
 std::string RouteStopText(const TRouteDesign& design);
 
+// The lengths of a section's spans, m, in their order.
+std::vector<double> RouteSectionLengths(const TRoute& route, size_t section);
+
+// The stringing table of each section: "Монтажная таблица участка 1, опоры 1–5: ..."; stringings
+// holds one per section.
+std::vector<TChapter> RouteStringingChapters(const TRouteDesign& design,
+                                             const std::vector<TSectionStringing>& stringings,
+                                             std::string_view separator);
+
 // The route as cable-calc prints it: the summary (supports, length, sections, the cable), the
-// verdict, the warnings, the sections, the spans' sags and clearances, the support loads. After a
-// give-up the verdict and the section alone.
-TDocument RouteAnswer(const TRouteDesign& design, std::string_view separator);
+// verdict, the warnings, the sections, the spans' sags and clearances, each section's stringing
+// table (stringings, one per section), the support loads. After a give-up the verdict and the
+// section alone.
+TDocument RouteAnswer(const TRouteDesign& design, const std::vector<TSectionStringing>& stringings,
+                      std::string_view separator);
 
 } // namespace cable
