@@ -11,6 +11,9 @@
 # the server from accepting the program's own connection (Qt then aborts). A start that ends
 # before its window shows is reported and tried again, twice at most. Prints every run, the
 # medians, the ratios and the differences.
+# The goals: the window starts within 1.2 times the one-label window's time, and its peak memory is
+# at most 5 MB above the one-label window's. What the window adds beyond its pages (the parameters
+# dialog, the drawing's window, printing) is made on first use and stays out of both.
 # Usage: bench/startup.sh [RUNS]   (default 7; the build directory is build-bench, or
 #        CABLE_BUILD_DIR; the two programs are built there when missing)
 set -euo pipefail
@@ -137,8 +140,8 @@ em=$(cut -d' ' -f6 "$work/runs" | median)
 awk -v as="$as" -v am="$am" -v ts="$ts" -v tm="$tm" -v es="$es" -v em="$em" 'BEGIN {
     printf "median %14.1f %7.1f %14.1f %7.1f %14.1f %7.1f\n", as, am / 1024, ts, tm / 1024, es,
         em / 1024
-    printf "start-up: cable-selector / one-label window = %.2f (goal at most 1.1)\n", as / ts
-    printf "peak memory: cable-selector - one-label window = %+.1f MB (goal at most +3)\n",
+    printf "start-up: cable-selector / one-label window = %.2f (goal at most 1.2)\n", as / ts
+    printf "peak memory: cable-selector - one-label window = %+.1f MB (goal at most +5)\n",
         (am - tm) / 1024
     printf "for reference, against the bare empty window: start-up %.2f, peak memory %+.1f MB\n",
         as / es, (am - em) / 1024

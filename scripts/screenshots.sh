@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The cable-selector authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the window on a virtual display and grabs PNG screenshots of it: the start, the three
-# pages after a calculation, a long verdict, the error box, the file menu and its save dialog, and
-# the about dialog.
+# pages after a calculation, a long verdict, the error box, the file menu and its save dialog, the
+# about dialog, the clearance warning on the status line (clearance-warning.png), the parameters
+# dialog and the span's drawing with a clearance of 6 m (span-drawing.png).
 # Usage: scripts/screenshots.sh [OUTPUT_DIR]   (default /tmp/cable-shots)
 # Builds in build/ when the program is missing (CABLE_BUILD_DIR picks another build directory).
 # With xdotool installed it clicks and types to reach every page; without it, it grabs the
@@ -119,8 +120,8 @@ shot 09-save-dialog $((dx - 10)) $((dy - 10)) $((dw + 20)) $((dh + 20))
 xdotool windowfocus --sync "$dialog" key Escape
 sleep 0.5
 
-# "Помощь" > "О программе".
-click 70 10
+# "Помощь" > "О программе" (after "Файл" and "Вид").
+click 115 10
 grab 10-help-menu
 xdotool key Down Return
 sleep 1
@@ -134,7 +135,38 @@ shot 12-screen 0 0 1280 1024
 xdotool windowfocus --sync "$about" key Return
 sleep 0.5
 
-# "Выход" ends the program.
+# The clearance warning under the pages: АКСа again (two items up), regions 2 and 2, span 200 m,
+# suspension height 8 m: the cable touches the ground.
+on_page 400 122
+xdotool key Up Up
+retype 410 26 200
+retype 410 74 2
+retype 410 194 8
+calculate
+grab clearance-warning
+
+# "Файл" > "Параметры расчета…" (below the separator): a clearance of 6 m, taken with Enter.
+click 20 10
+xdotool key Down Down Return
+sleep 1
+params=$(xdotool search --sync --onlyvisible --name '.' | grep -v "^$main\$" | tail -n 1)
+xdotool windowfocus --sync "$params" type --delay 60 6
+sleep 0.3
+read -r px py pw ph < <(xdotool getwindowgeometry --shell "$params" |
+    awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}')
+shot parameters-dialog $((px - 10)) $((py - 10)) $((pw + 20)) $((ph + 20))
+xdotool windowfocus --sync "$params" key Return
+sleep 0.5
+
+# "Вид" > "Чертеж пролета" (Ctrl+D): the span just calculated, with the 6 m line.
+key ctrl+d
+sleep 1.5
+drawing=$(xdotool search --sync --onlyvisible --name '.' | grep -v "^$main\$" | tail -n 1)
+read -r gx gy gw gh < <(xdotool getwindowgeometry --shell "$drawing" |
+    awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}')
+shot span-drawing "$gx" "$gy" "$gw" "$gh"
+
+# "Выход" ends the program (the drawing's window with it).
 on_page 460 256
 sleep 1
 if kill -0 "$app" 2>/dev/null; then

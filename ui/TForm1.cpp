@@ -3,13 +3,19 @@
 #include "ui/TForm1.h"
 
 #include "ui/TAboutBox.h"
+#include "ui/TDrawingWindow.h"
+#include "ui/TWarningLine.h"
 #include "ui_TForm1.h"
 
 #include "calc/Calculation.h"
 #include "catalogue/Catalogue.h"
 #include "io/WholeFile.h"
+#include "line/Section.h"
+#include "present/Answers.h"
 #include "present/Messages.h"
 #include "present/ShownTexts.h"
+#include "present/SpanDrawing.h"
+#include "present/WindowTexts.h"
 #include "report/HtmlReport.h"
 
 #include <QApplication>
@@ -20,7 +26,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
+#include <QStatusBar>
 
 // The resources live in this static library; registering them twice is harmless.
 static void InitCableUiResources() {
@@ -43,6 +51,15 @@ QFont PixelFont(QFont font, int pixels) {
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setPixelSize(pixels);
     return font;
+}
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The separator of the user's locale, for the input texts and the results alike.
+std::string DecimalSeparator() {
+    return QLocale().decimalPoint().toStdString();
 }
 
 } // namespace
@@ -78,8 +95,33 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
         box->setCompleter(nullptr);
     }
 
+    // "Параметры расчета…" under "Сохранить отчёт…"; "Вид" > "Чертеж пролета" before "Помощь".
+    ui_->N3->addSeparator();
+    QAction* parameters = ui_->N3->addAction(Text(cable::kParametersItem));
+    parameters->setObjectName(QStringLiteral("ParametersItem"));
+    auto* view = new QMenu(Text(cable::kViewMenu), ui_->MainMenu1);
+    view->setObjectName(QStringLiteral("ViewMenu"));
+    ui_->MainMenu1->insertMenu(ui_->N1->menuAction(), view);
+    QAction* drawing = view->addAction(Text(cable::kSpanDrawingItem));
+    drawing->setObjectName(QStringLiteral("SpanDrawingItem"));
+    drawing->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+
+    // The status line under the pages: the warnings, no size grip. It keeps the desktop's font, as
+    // the menu bar does: made without a parent, it never loads the window's font in the regular
+    // face, which nothing else at start needs.
+    auto* status = new QStatusBar;
+    status->setFont(QApplication::font(status));
+    status->setObjectName(QStringLiteral("StatusBar1"));
+    status->setSizeGripEnabled(false);
+    warningLine_ = new TWarningLine(status);
+    warningLine_->setObjectName(QStringLiteral("WarningLine"));
+    status->addWidget(warningLine_, 1);
+    setStatusBar(status);
+    status->setFixedHeight(status->sizeHint().height());
+
     ui_->ClientArea->setFixedSize(kClientWidth, kClientHeight);
-    setFixedSize(kClientWidth, kClientHeight + ui_->MainMenu1->sizeHint().height());
+    setFixedSize(kClientWidth,
+                 kClientHeight + ui_->MainMenu1->sizeHint().height() + status->height());
     move(kStartPosition);
     ui_->Edit1->setFocus(); // the first control of the tab order is active at start
 
@@ -102,6 +144,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ui_->N2, &QAction::triggered, this, &TForm1::N2Click);
     connect(ui_->N4, &QAction::triggered, this, &TForm1::SaveReportClick);
+    connect(parameters, &QAction::triggered, this, &TForm1::ParametersClick);
+    connect(drawing, &QAction::triggered, this, &TForm1::SpanDrawingClick);
 }
 
 TForm1::~TForm1() = default;
@@ -111,13 +155,64 @@ void TForm1::AttachAboutBox(TAboutBox& aboutBox) {
 }
 
 void TForm1::Button1Click() {
-    // The separator of the user's locale, for the input texts and the results alike.
-    const std::string decimalSeparator = QLocale().decimalPoint().toStdString();
-    const cable::TCalculation calculation = cable::RunCalculation(CurrentTexts(), decimalSeparator);
-    Show(cable::ShownTexts(calculation, decimalSeparator));
-    if (!calculation.Ok()) {
-        ShowError(cable::FaultMessage(calculation.Fault));
+    // One calculation, scaled to its span: the results, the warnings and the drawing all show it.
+    section_ =
+        std::make_unique<cable::TSection>(cable::RunSpan(CurrentTexts(), DecimalSeparator()));
+    Show(cable::ShownTexts(section_->Calculation, DecimalSeparator()));
+    ShowWarnings();
+    ShowSpanDrawing();
+    if (!section_->Ok()) {
+        ShowError(cable::FaultMessage(section_->Fault));
     }
+}
+
+void TForm1::ShowWarnings() {
+    if (section_ == nullptr || !section_->Ok()) {
+        warningLine_->ShowWarnings({});
+        return;
+    }
+    // The warnings cable-calc prints under the verdict of the same request.
+    const std::string separator = DecimalSeparator();
+    warningLine_->ShowWarnings(
+        cable::RequestAnswer(cable::ShownTexts(section_->Calculation, separator), *section_,
+                             parameters_.Clearance, separator)
+            .Warnings);
+}
+
+void TForm1::ShowSpanDrawing() {
+    if (drawingWindow_ == nullptr) {
+        return; // drawn when the window is first opened
+    }
+    if (section_ == nullptr) {
+        drawingWindow_->ShowMessage(Text(cable::kNotCalculatedYet));
+    } else if (!section_->Ok()) {
+        drawingWindow_->ShowMessage(Text(cable::kCalculationStopped));
+    } else {
+        drawingWindow_->ShowDrawing(cable::SectionDrawing(*section_, parameters_.Clearance));
+    }
+}
+
+void TForm1::ParametersClick() {
+    if (parametersDialog_ == nullptr) {
+        parametersDialog_ = new TParametersDialog(this);
+    }
+    parametersDialog_->Load(parameters_);
+    if (parametersDialog_->exec() == QDialog::Accepted) {
+        parameters_ = parametersDialog_->Parameters();
+        ShowWarnings();
+        ShowSpanDrawing();
+    }
+}
+
+void TForm1::SpanDrawingClick() {
+    if (drawingWindow_ == nullptr) {
+        drawingWindow_ = new TDrawingWindow(this);
+        drawingWindow_->setWindowTitle(Text(cable::kSpanDrawingTitle));
+        ShowSpanDrawing();
+    }
+    drawingWindow_->show();
+    drawingWindow_->raise();
+    drawingWindow_->activateWindow();
 }
 
 void TForm1::Show(const cable::TShownTexts& shown) {
@@ -144,10 +239,13 @@ void TForm1::N2Click() {
 
 void TForm1::SaveReportClick() {
     // The inputs read as "Рассчитать" reads them; the note's own numbers use '.'.
-    const std::string decimalSeparator = QLocale().decimalPoint().toStdString();
     cable::TReportRequest request;
     request.Texts = CurrentTexts();
-    const cable::TReportData data = cable::CollectReport(request, decimalSeparator);
+    request.Clearance = parameters_.Clearance;
+    request.Project = parameters_.Project.toStdString();
+    request.Line = parameters_.Line.toStdString();
+    request.Author = parameters_.Author.toStdString();
+    const cable::TReportData data = cable::CollectReport(request, DecimalSeparator());
     if (!data.Ok()) {
         ShowError(cable::FaultMessage(data.Fault()));
         return;
@@ -165,9 +263,8 @@ void TForm1::SaveReportClick() {
 
 QString TForm1::ChooseReportPath() {
     QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Сохранить отчёт"),
-        QDir::home().filePath(QStringLiteral("Расчетная записка.html")),
-        QStringLiteral("Страница HTML (*.html *.htm)"));
+        this, Text(cable::kSaveReportTitle),
+        QDir::home().filePath(Text(cable::kSaveReportFileName)), Text(cable::kSaveReportFilter));
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
         path += QStringLiteral(".html");
     }

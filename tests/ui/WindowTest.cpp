@@ -1,16 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The cable-selector authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/DrawingScene.h"
+#include "ui/PrintDrawing.h"
 #include "ui/TAboutBox.h"
+#include "ui/TDrawingWindow.h"
 #include "ui/TForm1.h"
+#include "ui/TParametersDialog.h"
 
 #include "present/Captions.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -18,15 +25,21 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMetaMethod>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -131,6 +144,12 @@ private Q_SLOTS:
     void saveReportCancelled();
     void saveReportConversionError();
     void saveReportUnwritable();
+    void saveReportWithParameters();
+
+    void statusLineWarnings();
+    void parametersChangeWarnings();
+    void parametersRefused();
+    void spanDrawing();
 
 private:
     template <class T> T* Find(QWidget* root, const QString& name) const;
@@ -146,6 +165,12 @@ private:
 
     // Replaces the window by one whose file dialog answers path, shown as the program shows it.
     TSavingForm* SavingForm(const QString& path);
+
+    // The designer's span: АКСа, 32 fibres, wind 3, ice 2, sag 1.5 %, height 12 m, span 180 m.
+    void SetDesignersSpan();
+    // "Параметры расчета…" with the given texts, then OK. Returns whether the dialog closed.
+    bool SetParameters(const QString& clearance, const QStringList& titleBlock = {});
+    QString Warnings() const { return Text(QStringLiteral("WarningLine")); }
 
     std::unique_ptr<TForm1> form_;
     std::unique_ptr<TAboutBox> about_;
@@ -308,19 +333,37 @@ void TWindowTest::startWindow() {
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
 
-    // The client area of 513 x 322 is below the menu bar.
+    // The client area of 513 x 322 is below the menu bar, the status line below it, without a
+    // size grip.
     auto* menuBar = Find<QMenuBar>(form_.get(), QStringLiteral("MainMenu1"));
     QCOMPARE(form_->menuBar(), menuBar);
     auto* client = form_->centralWidget();
     QCOMPARE(client->size(), QSize(513, 322));
     QCOMPARE(client->y(), menuBar->height());
-    QCOMPARE(form_->height(), menuBar->height() + 322);
+    auto* status = Find<QStatusBar>(form_.get(), QStringLiteral("StatusBar1"));
+    QCOMPARE(form_->statusBar(), status);
+    QVERIFY(!status->isSizeGripEnabled());
+    QVERIFY(status->height() >= QFontMetrics(status->font()).height());
+    QCOMPARE(status->geometry(), QRect(0, client->geometry().bottom() + 1, 513, status->height()));
+    QCOMPARE(form_->height(), menuBar->height() + 322 + status->height());
+    QVERIFY(Control<QLabel>(QStringLiteral("WarningLine"))->text().isEmpty());
 
-    // "Файл", then "Помощь" > "О программе".
+    // "Файл", "Вид" > "Чертеж пролета", then "Помощь" > "О программе".
     auto* file = Find<QMenu>(form_.get(), QStringLiteral("N3"));
+    auto* view = Find<QMenu>(form_.get(), QStringLiteral("ViewMenu"));
     auto* help = Find<QMenu>(form_.get(), QStringLiteral("N1"));
+    QCOMPARE(view->title(), QStringLiteral("Вид"));
     QCOMPARE(help->title(), QStringLiteral("Помощь"));
-    QCOMPARE(menuBar->actions(), (QList<QAction*>{file->menuAction(), help->menuAction()}));
+    QCOMPARE(menuBar->actions(),
+             (QList<QAction*>{file->menuAction(), view->menuAction(), help->menuAction()}));
+    auto* drawing = form_->findChild<QAction*>(QStringLiteral("SpanDrawingItem"));
+    QVERIFY(drawing != nullptr);
+    QCOMPARE(drawing->text(), QStringLiteral("Чертеж пролета"));
+    QCOMPARE(drawing->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+    QCOMPARE(view->actions(), QList<QAction*>{drawing});
+    // The dialog and the drawing's window are made when first asked for.
+    QVERIFY(form_->findChild<TParametersDialog*>() == nullptr);
+    QVERIFY(form_->findChild<TDrawingWindow*>() == nullptr);
     auto* about = form_->findChild<QAction*>(QStringLiteral("N2"));
     QVERIFY(about != nullptr);
     QCOMPARE(about->text(), QStringLiteral("О программе"));
@@ -1159,10 +1202,16 @@ void TWindowTest::fileMenu() {
     QVERIFY(save != nullptr);
     QCOMPARE(save->text(), QStringLiteral("Сохранить отчёт…"));
     QCOMPARE(save->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-    QCOMPARE(file->actions(), QList<QAction*>{save});
+    auto* parameters = form_->findChild<QAction*>(QStringLiteral("ParametersItem"));
+    QVERIFY(parameters != nullptr);
+    QCOMPARE(parameters->text(), QStringLiteral("Параметры расчета…"));
+    QCOMPARE(file->actions().size(), 3);
+    QCOMPARE(file->actions().front(), save);
+    QVERIFY(file->actions()[1]->isSeparator());
+    QCOMPARE(file->actions().back(), parameters);
     // The menu bar keeps its height: the client area is where it was.
     QCOMPARE(form_->centralWidget()->y(), menuBar->height());
-    QCOMPARE(form_->height(), menuBar->height() + 322);
+    QCOMPARE(form_->height(), menuBar->height() + 322 + form_->statusBar()->height());
 }
 
 void TWindowTest::saveReport_data() {
@@ -1272,6 +1321,302 @@ void TWindowTest::saveReportUnwritable() {
              qPrintable(message));
     QVERIFY(message.size() > path.size() + 40); // the reason follows
     QVERIFY(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// --- Warnings, parameters and the span's drawing ------------------------------------------------
+
+namespace {
+
+const QString kOnTheGround =
+    QStringLiteral("Габарит до земли не обеспечен: максимальный ветер и максимальный гололед — "
+                   "низшая точка -0.14 м, максимальный гололед без ветра — низшая точка -0.65 м; "
+                   "кабель на уровне земли или ниже");
+const QString kBelow6m =
+    QStringLiteral("Габарит до земли не обеспечен: максимальный ветер и максимальный гололед — "
+                   "низшая точка 4.39 м, максимальный гололед без ветра — низшая точка 3.53 м; "
+                   "требуется не менее 6 м");
+
+// The heights a painted span drawing shows, read back through its height scale: each grid line
+// with its tick label gives a page y and its height in metres.
+struct TDrawnHeights {
+    int Ticks = 0;
+    std::optional<double> Ground;
+    std::optional<double> Clearance;
+    std::map<int, double> Lowest; // by load case: the lowest point of its curve
+    int Curves = 0;
+};
+
+TDrawnHeights ReadHeights(const QGraphicsScene& scene) {
+    using cable::TShapeRole;
+    const auto role = [](const QGraphicsItem* item) {
+        return static_cast<TShapeRole>(item->data(kShapeRoleData).toInt());
+    };
+    // A tick's line and label are one group: the same stacking order.
+    std::map<qreal, std::pair<double, double>> ticks; // z -> page y, metres
+    for (const QGraphicsItem* item : scene.items()) {
+        if (role(item) != TShapeRole::srGrid) {
+            continue;
+        }
+        auto& [y, metres] = ticks[item->zValue()];
+        if (const auto* line = qgraphicsitem_cast<const QGraphicsLineItem*>(item)) {
+            y = item->mapToScene(line->line().p1()).y();
+        } else if (const auto* label = qgraphicsitem_cast<const QGraphicsSimpleTextItem*>(item)) {
+            metres = label->text().toDouble();
+        }
+    }
+    TDrawnHeights heights;
+    heights.Ticks = static_cast<int>(ticks.size());
+    if (ticks.size() < 2) {
+        return heights;
+    }
+    const auto [y0, h0] = ticks.begin()->second;
+    const auto [y1, h1] = ticks.rbegin()->second;
+    const auto metres = [&](double y) { return h0 + (y - y0) * (h1 - h0) / (y1 - y0); };
+    for (const auto& [z, tick] : ticks) {
+        if (std::abs(metres(tick.first) - tick.second) > 1e-9) {
+            heights.Ticks = -1; // the scale is not linear
+        }
+    }
+    for (const QGraphicsItem* item : scene.items()) {
+        if (const auto* line = qgraphicsitem_cast<const QGraphicsLineItem*>(item)) {
+            const double y = item->mapToScene(line->line().p1()).y();
+            if (role(item) == TShapeRole::srGround) {
+                heights.Ground = metres(y);
+            } else if (role(item) == TShapeRole::srClearance) {
+                heights.Clearance = metres(y);
+            }
+        } else if (const auto* curve = qgraphicsitem_cast<const QGraphicsPathItem*>(item)) {
+            if (role(item) == TShapeRole::srCable) {
+                ++heights.Curves;
+                heights.Lowest[item->data(kShapeCaseData).toInt()] =
+                    metres(item->mapToScene(curve->path().boundingRect().bottomLeft()).y());
+            }
+        }
+    }
+    return heights;
+}
+
+// A height read from the drawing is the figure the window shows: truncated to hundredths.
+bool Near(double drawn, double shown) {
+    return std::trunc(drawn * 100) == std::round(shown * 100);
+}
+
+} // namespace
+
+void TWindowTest::SetDesignersSpan() {
+    SetText(QStringLiteral("Edit1"), QStringLiteral("180"));
+    SetText(QStringLiteral("Edit2"), QStringLiteral("1.5"));
+    SetText(QStringLiteral("ComboBox3"), QStringLiteral("3"));
+    SetText(QStringLiteral("ComboBox2"), QStringLiteral("2"));
+    SetText(QStringLiteral("ComboBox4"), QStringLiteral("АКСа"));
+    SetText(QStringLiteral("Edit3"), QStringLiteral("32"));
+    SetText(QStringLiteral("Edit18"), QStringLiteral("12"));
+}
+
+bool TWindowTest::SetParameters(const QString& clearance, const QStringList& titleBlock) {
+    auto* item = form_->findChild<QAction*>(QStringLiteral("ParametersItem"));
+    bool closed = false;
+    const bool opened = WithModal(
+        [item] { item->trigger(); },
+        [&](QWidget* dialog) {
+            Find<QLineEdit>(dialog, QStringLiteral("ClearanceEdit"))->setText(clearance);
+            const QStringList names = {QStringLiteral("ProjectEdit"), QStringLiteral("LineEdit"),
+                                       QStringLiteral("AuthorEdit")};
+            for (qsizetype i = 0; i < titleBlock.size(); ++i) {
+                Find<QLineEdit>(dialog, names[i])->setText(titleBlock[i]);
+            }
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            closed = !dialog->isVisible();
+        });
+    return opened && closed;
+}
+
+// The status line shows what cable-calc warns of under the verdict of the same request, in red,
+// with the locale's separator; the next calculation replaces it, and one that stops leaves it
+// empty.
+void TWindowTest::statusLineWarnings() {
+    Calculate();
+    QCOMPARE(Warnings(), QString());
+
+    SetText(QStringLiteral("Edit1"), QStringLiteral("200"));
+    SetText(QStringLiteral("Edit18"), QStringLiteral("8"));
+    Calculate();
+    QCOMPARE(Warnings(), kOnTheGround);
+    auto* line = Control<QLabel>(QStringLiteral("WarningLine"));
+    QCOMPARE(line->toolTip(), kOnTheGround);
+    const QColor colour = line->palette().color(QPalette::WindowText);
+    QVERIFY(colour.red() >= 150 && colour.green() < 60 && colour.blue() < 60);
+    // One line: the window keeps its size.
+    QCOMPARE(form_->minimumSize(), form_->maximumSize());
+    QCOMPARE(line->height(), QFontMetrics(line->font()).height());
+
+    SetText(QStringLiteral("Edit18"), QStringLiteral("15"));
+    Calculate();
+    QCOMPARE(Warnings(), QString());
+
+    SetText(QStringLiteral("Edit18"), QStringLiteral("8"));
+    Calculate();
+    SetText(QStringLiteral("Edit1"), QStringLiteral("abc"));
+    QVERIFY(WithModal([this] { Calculate(); }, [](QWidget* box) { box->close(); }));
+    QCOMPARE(Warnings(), QString());
+
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    SetText(QStringLiteral("Edit1"), QStringLiteral("200"));
+    Calculate();
+    QCOMPARE(Warnings(), QString(kOnTheGround).replace(u'.', u','));
+}
+
+// The clearance of "Параметры расчета…" applies at once to the span calculated last, and to the
+// calculations after it.
+void TWindowTest::parametersChangeWarnings() {
+    SetDesignersSpan();
+    Calculate();
+    QCOMPARE(Text(QStringLiteral("Label11")), Verdict("7"));
+    QCOMPARE(Warnings(), QString());
+
+    QVERIFY(SetParameters(QStringLiteral("6")));
+    QCOMPARE(Warnings(), kBelow6m);
+    Calculate();
+    QCOMPARE(Warnings(), kBelow6m);
+
+    QVERIFY(SetParameters(QStringLiteral("3.5")));
+    QCOMPARE(Warnings(), QString());
+    // The dialog shows what was taken.
+    QString shown;
+    QVERIFY(WithModal(
+        [this] { form_->findChild<QAction*>(QStringLiteral("ParametersItem"))->trigger(); },
+        [&](QWidget* dialog) {
+            shown = Find<QLineEdit>(dialog, QStringLiteral("ClearanceEdit"))->text();
+            dialog->close();
+        }));
+    QCOMPARE(shown, QStringLiteral("3.5"));
+}
+
+// A clearance that is not a distance of 0 m or more is refused with the reason, the dialog stays
+// open, and closing it keeps the clearance taken before.
+void TWindowTest::parametersRefused() {
+    QVERIFY(SetParameters(QStringLiteral("6")));
+    auto* item = form_->findChild<QAction*>(QStringLiteral("ParametersItem"));
+    for (const QString& typed :
+         {QStringLiteral("abc"), QStringLiteral("-1"), QStringLiteral("6,5")}) {
+        QString message;
+        bool stayedOpen = false;
+        QVERIFY(WithModal(
+            [item] { item->trigger(); },
+            [&](QWidget* dialog) {
+                Find<QLineEdit>(dialog, QStringLiteral("ClearanceEdit"))->setText(typed);
+                auto* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+                const bool box = WithModal([ok] { ok->click(); },
+                                           [&](QWidget* shown) {
+                                               message = qobject_cast<QMessageBox*>(shown)->text();
+                                               shown->close();
+                                           });
+                stayedOpen = box && dialog->isVisible();
+                dialog->close();
+            }));
+        QVERIFY2(stayedOpen, qPrintable(typed));
+        QCOMPARE(message,
+                 QStringLiteral("Требуемый габарит до земли должен быть числом не меньше 0: «") +
+                     typed + QStringLiteral("»"));
+    }
+    SetDesignersSpan();
+    Calculate();
+    QCOMPARE(Warnings(), kBelow6m);
+}
+
+// Ctrl+D opens the drawing's window; every calculation redraws it: the ground, the clearance line
+// and the six cases' curves at the heights of its scale.
+void TWindowTest::spanDrawing() {
+    QTest::keyClick(form_.get(), Qt::Key_D, Qt::ControlModifier);
+    auto* window = form_->findChild<TDrawingWindow*>();
+    QVERIFY(window != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Чертеж пролета"));
+    QVERIFY(!window->Drawing());
+    QVERIFY(window->Scene().items().isEmpty());
+    QCOMPARE(
+        Find<QLabel>(window, QStringLiteral("DrawingMessage"))->text(),
+        QStringLiteral("Пролет еще не рассчитан: задайте исходные данные и нажмите «Рассчитать»."));
+
+    SetDesignersSpan();
+    QVERIFY(SetParameters(QStringLiteral("6")));
+    Calculate();
+    TDrawnHeights drawn = ReadHeights(window->Scene());
+    QVERIFY(drawn.Ticks >= 3);
+    QCOMPARE(drawn.Curves, 6);
+    QCOMPARE(drawn.Lowest.size(), size_t(6));
+    QVERIFY(drawn.Ground && std::abs(*drawn.Ground) < 1e-9);
+    QVERIFY(drawn.Clearance && std::abs(*drawn.Clearance - 6) < 1e-9);
+    QVERIFY2(Near(drawn.Lowest[0], 4.39),
+             qPrintable(QString::number(drawn.Lowest[0]))); // wind, ice
+    QVERIFY2(Near(drawn.Lowest[4], 3.53), qPrintable(QString::number(drawn.Lowest[4]))); // ice
+    for (const int c : {1, 2, 3, 5}) {
+        QVERIFY(drawn.Lowest[c] > 6);
+    }
+
+    // Resizable, the drawing fitted to the window.
+    QVERIFY(window->minimumSize() != window->maximumSize());
+    const qreal scale = window->View().transform().m11();
+    window->resize(window->width() * 2, window->height() * 2);
+    QTRY_VERIFY(window->View().transform().m11() > scale * 1.5);
+
+    // "Печать…" loads the print module, which asks for an A4 page; what it prints is a page.
+    QPageSize::PageSizeId asked = QPageSize::Custom;
+    QVERIFY(
+        WithModal([window] { window->findChild<QAction*>(QStringLiteral("PrintItem"))->trigger(); },
+                  [&](QWidget* dialog) {
+                      if (auto* print = qobject_cast<QPrintDialog*>(dialog)) {
+                          asked = print->printer()->pageLayout().pageSize().id();
+                      }
+                      dialog->close();
+                  }));
+    QCOMPARE(asked, QPageSize::A4);
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("span.pdf")));
+    PaintOnPage(window->Scene(), printer);
+    QVERIFY(FileText(printer.outputFileName()).startsWith(QStringLiteral("%PDF")));
+
+    // The cable on the ground after another calculation; none after one that stops.
+    SetText(QStringLiteral("Edit1"), QStringLiteral("200"));
+    SetText(QStringLiteral("Edit2"), QStringLiteral("1"));
+    SetText(QStringLiteral("ComboBox3"), QStringLiteral("2"));
+    SetText(QStringLiteral("Edit3"), QStringLiteral("16"));
+    SetText(QStringLiteral("Edit18"), QStringLiteral("8"));
+    Calculate();
+    drawn = ReadHeights(window->Scene());
+    QCOMPARE(drawn.Curves, 6);
+    QVERIFY(drawn.Clearance && std::abs(*drawn.Clearance - 6) < 1e-9);
+    QVERIFY2(Near(drawn.Lowest[0], -0.14), qPrintable(QString::number(drawn.Lowest[0])));
+    QVERIFY2(Near(drawn.Lowest[4], -0.65), qPrintable(QString::number(drawn.Lowest[4])));
+
+    SetText(QStringLiteral("Edit1"), QStringLiteral("abc"));
+    QVERIFY(WithModal([this] { Calculate(); }, [](QWidget* box) { box->close(); }));
+    QVERIFY(!window->Drawing());
+    QVERIFY(window->Scene().items().isEmpty());
+    QCOMPARE(Find<QLabel>(window, QStringLiteral("DrawingMessage"))->text(),
+             QStringLiteral("Расчет остановлен ошибкой: пролет не изображается."));
+}
+
+// The note takes the parameters: its title block and the clearance with its warning.
+void TWindowTest::saveReportWithParameters() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("note.html"));
+    TSavingForm* form = SavingForm(path);
+    SetDesignersSpan();
+    QVERIFY(SetParameters(QStringLiteral("6"),
+                          {QStringLiteral("ВОЛС Заречье — Луговое"), QStringLiteral("ВЛ 10 кВ № 7"),
+                           QStringLiteral("Иванов И. И.")}));
+    form->findChild<QAction*>(QStringLiteral("N4"))->trigger();
+    const QString html = FileText(path);
+    QVERIFY(
+        html.contains(QStringLiteral("<tr><td>Проект</td><td>ВОЛС Заречье — Луговое</td></tr>")));
+    QVERIFY(html.contains(QStringLiteral("<tr><td>Линия</td><td>ВЛ 10 кВ № 7</td></tr>")));
+    QVERIFY(html.contains(QStringLiteral("<tr><td>Составил</td><td>Иванов И. И.</td></tr>")));
+    QVERIFY(html.contains(
+        QStringLiteral("<tr><td>Требуемый габарит до земли, м</td><td></td><td>6</td></tr>")));
+    QVERIFY(html.contains(kBelow6m));
 }
 
 #include "WindowTest.moc"
