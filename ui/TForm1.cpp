@@ -156,8 +156,8 @@ void TForm1::AttachAboutBox(TAboutBox& aboutBox) {
 
 void TForm1::Button1Click() {
     // One calculation, scaled to its span: the results, the warnings and the drawing all show it.
-    section_ =
-        std::make_unique<cable::TSection>(cable::RunSpan(CurrentTexts(), DecimalSeparator()));
+    section_ = std::make_unique<cable::TSection>(
+        cable::RunSpan(CurrentTexts(), DecimalSeparator(), cable::TGiveUpFigures::gfLastExamined));
     Show(cable::ShownTexts(section_->Calculation, DecimalSeparator()));
     ShowWarnings();
     ShowSpanDrawing();
