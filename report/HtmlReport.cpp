@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/HtmlReport.h"
 
-#include "version/CableVersion.h"
-
 #include "present/Captions.h"
 #include "present/NumberFormat.h"
 #include "present/ShownTexts.h"
+#include "present/Version.h"
 #include "report/LineTexts.h"
 
 #include <algorithm>
@@ -327,10 +326,6 @@ std::chrono::year_month_day Today() {
     return std::chrono::year{local.tm_year + 1900} /
            std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)} /
            std::chrono::day{static_cast<unsigned>(local.tm_mday)};
-}
-
-std::string_view ProgramVersion() {
-    return kVersion;
 }
 
 std::string EscapeHtml(std::string_view text) {

@@ -19,9 +19,6 @@ namespace cable {
 // The local date today.
 std::chrono::year_month_day Today();
 
-// The program's version, "3.2".
-std::string_view ProgramVersion();
-
 // What a calculation note is asked for.
 struct TReportRequest {
     TInputTexts Texts;               // the request; its span text stands aside for a section
