@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The cable-selector authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages of the build, sourced by the start and test scripts.
+# Qt's own translations: the window's dialogs and buttons in Russian (ui/Startup.cpp).
 BUILD_PACKAGES=(cmake make g++ pkg-config libgtest-dev libcli11-dev libcsv-dev qt6-base-dev
-                fonts-liberation2)
+                qt6-translations-l10n fonts-liberation2)
 SCREENSHOT_PACKAGES=(xvfb xauth x11-apps imagemagick)
 # Benchmarks and the start-up script (bench/), fuzzing (fuzz/).
 BENCH_PACKAGES=(libbenchmark-dev xvfb xauth xdotool time procps valgrind)

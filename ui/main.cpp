@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The cable-selector authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "present/Version.h"
+#include "ui/Startup.h"
 #include "ui/TAboutBox.h"
 #include "ui/TForm1.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char* argv[]) {
         return status;
     }
     QApplication application(argc, argv);
+    PrepareApplication(application);
 
     TForm1 form1;       // the first window: the main window
     TAboutBox aboutBox; // hidden until "О программе"
