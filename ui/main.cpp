@@ -17,6 +17,7 @@ constexpr char kHelp[] =
     "Opens the window of the cable selector: the rated tensile load of a self-supporting optical\n"
     "cable for a span, by the climatic loads of PUE-7 chapter 2.5.\n"
     "\n"
+    "Options:\n"
     "  --help     show this text and exit\n"
     "  --version  show the version, the copyright and the licence and exit\n"
     "\n"
