@@ -119,8 +119,9 @@ private:
     bool deferred_ = false;
     unsigned int callerX87Flags_ = 0; // x86: the caller's flags of each unit
     unsigned int callerSseFlags_ = 0;
-    bool callerHadFlags_ = false; // elsewhere: whether the caller had flags, and which
-    std::fexcept_t callerFlags_{};
+    // Elsewhere: whether the caller had flags, and which (unused on x86-64, where clang says so).
+    [[maybe_unused]] bool callerHadFlags_ = false;
+    [[maybe_unused]] std::fexcept_t callerFlags_{};
     unsigned short callerControlWord_ = 0; // x87 control word, where it was changed
     bool controlWordChanged_ = false;
 };
