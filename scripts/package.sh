@@ -43,7 +43,7 @@ trap 'rm -rf "$contents"' EXIT
 dpkg-deb -x "$deb" "$contents/root"
 desktop-file-validate "$contents"/root/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$contents"/root/usr/share/metainfo/*.metainfo.xml
-dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
+dpkg-deb --field "$deb"
 dpkg-deb --contents "$deb" | awk '{print $NF}'
 
 # lintian with every tag shown (informational and pedantic ones too). The maintainer's address
