@@ -3,10 +3,12 @@
 #include "cli/Options.h"
 
 #include "calc/NumberText.h"
+#include "calc/SiteClimate.h"
 #include "catalogue/Catalogue.h"
 #include "cli/CsvBatch.h"
 #include "line/Stringing.h"
 #include "present/Messages.h"
+#include "present/NumberFormat.h"
 #include "present/ToolMessages.h"
 #include "present/Utf8.h"
 
@@ -26,6 +28,61 @@ std::string FamilyHelp() {
         help += family->Designation;
     }
     return help;
+}
+
+// "A", "A and B", "A, B and C".
+std::string JoinedNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == names.size() ? " and " : ", ";
+        }
+        text += names[i];
+    }
+    return text;
+}
+
+// "number of fibres, a whole number 1..144 (at least 1 for БКМа and БКМб)", from the catalogue:
+// the fibre counts each family takes, those of the first family's range first.
+std::string FibresHelp() {
+    struct TRange {
+        std::string Text; // "1..144", or "at least 1" for a family without fibre classes
+        std::vector<std::string> Families;
+    };
+    std::vector<TRange> ranges;
+    for (const TCableFamily* family : Families()) {
+        const std::string text = family->FiberClassBounds.empty()
+                                     ? "at least 1"
+                                     : "1.." + FormatGeneral(family->FiberClassBounds.back(), ".");
+        auto range = std::find_if(ranges.begin(), ranges.end(),
+                                  [&](const TRange& r) { return r.Text == text; });
+        if (range == ranges.end()) {
+            range = ranges.insert(ranges.end(), TRange{text, {}});
+        }
+        range->Families.push_back(family->Designation);
+    }
+    std::string help = "number of fibres, a whole number " + ranges.front().Text;
+    for (size_t i = 1; i < ranges.size(); ++i) {
+        help += i == 1 ? " (" : "; ";
+        help += ranges[i].Text + " for " + JoinedNames(ranges[i].Families);
+    }
+    return ranges.size() > 1 ? help + ")" : help;
+}
+
+// "terrain: "открытая местность", ...", the window's list from the terrain table.
+std::string TerrainHelp() {
+    std::string help = "terrain:";
+    for (const std::string_view text : kTerrainTexts) {
+        help += help.back() == ':' ? " \"" : ", \"";
+        help += text;
+        help += '"';
+    }
+    return help;
+}
+
+// "wind region, 1..7": the regions the PUE-7 tables cover.
+std::string RegionHelp(const char* which) {
+    return std::string(which) + " region, 1.." + std::to_string(kRegionCount);
 }
 
 // Every name of the tool's options, "--span", "-h", in app and its subcommands.
@@ -57,18 +114,21 @@ void CheckValuesAreNoOptionNames(CLI::App& app, const CLI::Validator& notAnOptio
 } // namespace
 
 void AddRequestOptions(CLI::App& app, TInputTexts& texts, std::vector<CLI::Option*>* added) {
+    const std::string windHelp = RegionHelp("wind");
+    const std::string iceHelp = RegionHelp("ice");
     const std::string familyHelp = FamilyHelp();
+    const std::string fibresHelp = FibresHelp();
+    const std::string terrainHelp = TerrainHelp();
     const std::initializer_list<std::tuple<const char*, std::string*, const char*>> options = {
-        {"--span", &texts.Span, "span between supports, m"},
-        {"--sag", &texts.SagPercent, "sag at +20 °C, % of the span"},
-        {"--wind", &texts.WindRegion, "wind region, 1..7"},
-        {"--ice", &texts.IceRegion, "ice region, 1..7"},
+        {"--span", &texts.Span, "span between supports, > 0, m"},
+        {"--sag", &texts.SagPercent,
+         "sag at +20 °C, > 0, % of the span; the sag must stay below the suspension height"},
+        {"--wind", &texts.WindRegion, windHelp.c_str()},
+        {"--ice", &texts.IceRegion, iceHelp.c_str()},
         {"--family", &texts.Family, familyHelp.c_str()},
-        {"--fibres", &texts.FiberCount, "number of fibres"},
-        {"--terrain", &texts.Terrain,
-         "terrain: \"открытая местность\", \"с препятствиями ниже опор\", "
-         "\"с препятствиями выше опор\""},
-        {"--height", &texts.SuspensionHeight, "suspension height, m"},
+        {"--fibres", &texts.FiberCount, fibresHelp.c_str()},
+        {"--terrain", &texts.Terrain, terrainHelp.c_str()},
+        {"--height", &texts.SuspensionHeight, "suspension height, > 0, m"},
     };
     for (const auto& [name, text, help] : options) {
         CLI::Option* option = app.add_option(name, *text, help)->capture_default_str();
@@ -76,6 +136,7 @@ void AddRequestOptions(CLI::App& app, TInputTexts& texts, std::vector<CLI::Optio
             added->push_back(option);
         }
     }
+    app.footer(kDecimalPointHelp);
 }
 
 double NumberOption(const std::string& text, const char* name) {

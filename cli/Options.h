@@ -23,13 +23,16 @@ public:
 };
 
 inline constexpr const char* kClearanceHelp =
-    "required distance between the cable and the ground, m: every load case whose lowest point is "
-    "below it is marked and warned of";
+    "required distance between the cable and the ground, 0 or more, m: every load case whose "
+    "lowest point is below it is marked and warned of";
 inline constexpr const char* kSpansHelp =
-    "the spans of a tension section, m, comma-separated: 80,95,110,70";
+    "the spans of a tension section, each > 0, m, comma-separated: 80,95,110,70";
+inline constexpr const char* kDecimalPointHelp =
+    "Every number of an option is read with '.' as the decimal separator, whatever the locale.";
 
-// The eight request options, each a text read exactly as the window's field; added, when given,
-// collects the options in the order of the window's first page.
+// The eight request options, each a text read exactly as the window's field, their help giving
+// the ranges and units the calculation takes; added, when given, collects the options in the order
+// of the window's first page. The command's help ends with kDecimalPointHelp.
 void AddRequestOptions(CLI::App& app, TInputTexts& texts,
                        std::vector<CLI::Option*>* added = nullptr);
 

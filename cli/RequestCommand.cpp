@@ -68,7 +68,8 @@ TCommand AddRequestCommand(CLI::App& tool) {
     AddRequestOptions(tool, o->Texts, &request);
     o->Csv = tool.add_option("--csv", o->CsvPath,
                              "read requests as CSV from FILE (standard input when omitted or '-') "
-                             "and write one result row per request")
+                             "and write one result row per request; numbers with '.', or with a "
+                             "decimal comma in a file whose header is separated by ';'")
                  ->expected(0, 1)
                  ->type_name("[FILE]");
     for (CLI::Option* option : request) {
@@ -87,8 +88,7 @@ TCommand AddRequestCommand(CLI::App& tool) {
                            : WholeNumberRangeMessage(1, kMaxJobs);
             },
             "1 <= N <= " + std::to_string(kMaxJobs)))
-        ->needs(o->Csv)
-        ->capture_default_str();
+        ->needs(o->Csv); // no default shown: it is this machine's, and the man page is made once
     tool.add_flag("--trace", o->Trace,
                   "list every candidate examined: row, rated load, wind-and-ice tension, "
                   "criterion, permissible loads, decision (to standard error with --csv)");

@@ -74,7 +74,7 @@ TCommand AddSectionCommand(CLI::App& tool) {
         ->capture_default_str();
     command->add_option("--to", o->To, "last temperature of the stringing table, °C")
         ->capture_default_str();
-    command->add_option("--step", o->Step, "temperature step of the stringing table, °C")
+    command->add_option("--step", o->Step, "temperature step of the stringing table, > 0, °C")
         ->capture_default_str();
     command->add_flag("--csv-out", o->Csv,
                       std::string("write CSV, one row per span: ") + kSectionCsvHeader);

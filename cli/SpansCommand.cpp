@@ -44,8 +44,8 @@ TCommand AddSpansCommand(CLI::App& tool) {
     command->add_flag("--csv-out", o->Csv, "write CSV: level,rated_load,longest_span");
     command
         ->add_option("--clearance", o->Clearance,
-                     "required distance between the cable and the ground, m: the longest span "
-                     "that keeps it (without: that stays above the ground)")
+                     "required distance between the cable and the ground, 0 or more, m: the "
+                     "longest span that keeps it (without: that stays above the ground)")
         ->type_name("M");
     return {command, [o] { return RunSpans(*o); }};
 }

@@ -72,10 +72,11 @@ TCommand AddStringingCommand(CLI::App& tool) {
     CLI::App* command = tool.add_subcommand(
         "stringing", "sag and tension of the bare cable the walk chooses, by temperature");
     AddRequestOptions(*command, o->Texts);
-    command->add_option("--row", o->Row, "tabulate this catalogue row instead");
+    command->add_option("--row", o->Row,
+                        "tabulate this row of the family's catalogue instead, 0 the first");
     command->add_option("--from", o->From, "first temperature, °C")->capture_default_str();
     command->add_option("--to", o->To, "last temperature, °C")->capture_default_str();
-    command->add_option("--step", o->Step, "temperature step, °C")->capture_default_str();
+    command->add_option("--step", o->Step, "temperature step, > 0, °C")->capture_default_str();
     command->add_flag("--csv-out", o->Csv, "write CSV: temperature,sag,tension (m and kN)");
     return {command, [o] { return RunStringing(*o); }};
 }

@@ -7,7 +7,7 @@
 #include "cli/Options.h"
 #include "present/ToolMessages.h"
 #include "present/Utf8.h"
-#include "version/CableVersion.h"
+#include "present/Version.h"
 
 #include <CLI/CLI.hpp>
 
@@ -31,6 +31,12 @@ int ShowText(const CLI::App& app, const CLI::Error& e) {
     return status;
 }
 
+// --version: its lines as present/Version makes them, ending in their own line feed.
+int ShowVersion(const CLI::CallForVersion& e) {
+    WriteAll(std::cout, e.what(), kStandardOutput);
+    return kExitVerdict;
+}
+
 // Parses the command line and runs the command it names.
 int RunTool(int argc, char** argv) {
     TUtf8Arguments arguments(argc, argv);
@@ -38,7 +44,8 @@ int RunTool(int argc, char** argv) {
                  "by the climatic loads of PUE-7 chapter 2.5.\n"
                  "Each request option is a text read exactly as the window's field.",
                  "cable-calc"};
-    app.set_version_flag("--version", std::string("cable-calc ") + cable::kVersion);
+    app.set_version_flag("--version", cable::VersionText("cable-calc"),
+                         "show the version, the copyright and the licence and exit");
     app.require_subcommand(0, 1);
     // CLI11's own messages quote what was typed (an argument not expected, a value it cannot
     // convert): a byte that is not UTF-8 shows as U+FFFD.
@@ -58,7 +65,7 @@ int RunTool(int argc, char** argv) {
     } catch (const CLI::CallForHelp& e) {
         return ShowText(app, e);
     } catch (const CLI::CallForVersion& e) {
-        return ShowText(app, e);
+        return ShowVersion(e);
     } catch (const CLI::ParseError& e) {
         app.exit(e);
         return kExitUsage;

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The cable-selector authors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "present/Version.h"
+#include "ui/Startup.h"
 #include "ui/TAboutBox.h"
 #include "ui/TForm1.h"
-#include "version/CableVersion.h"
 
 #include <QApplication>
 
@@ -16,8 +17,9 @@ constexpr char kHelp[] =
     "Opens the window of the cable selector: the rated tensile load of a self-supporting optical\n"
     "cable for a span, by the climatic loads of PUE-7 chapter 2.5.\n"
     "\n"
+    "Options:\n"
     "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n"
+    "  --version  show the version, the copyright and the licence and exit\n"
     "\n"
     "Any other argument is ignored. The same calculation from the command line: cable-calc.\n";
 
@@ -28,7 +30,7 @@ int AnswerArguments(int argc, char* argv[]) {
         const std::string_view argument = argv[i];
         if (argument == "--version" || argument == "--help") {
             if (argument == "--version") {
-                std::printf("cable-selector %s\n", cable::kVersion);
+                std::fputs(cable::VersionText("cable-selector").c_str(), stdout);
             } else {
                 std::fputs(kHelp, stdout);
             }
@@ -45,6 +47,7 @@ int main(int argc, char* argv[]) {
         return status;
     }
     QApplication application(argc, argv);
+    PrepareApplication(application);
 
     TForm1 form1;       // the first window: the main window
     TAboutBox aboutBox; // hidden until "О программе"

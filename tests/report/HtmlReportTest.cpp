@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The cable-selector authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/HtmlReport.h"
+#include "present/Version.h"
 #include "report/Markup.h"
 
 #include "tests/Factory.h"
