@@ -33,7 +33,7 @@ enum class TTableStyle {
     tsQuantities,   // a quantity per row: its name, then its texts
     tsFigures,      // figures, right-aligned, as wide as they need
     tsWideFigures,  // figures, right-aligned, across the page
-    tsSupportLoads, // across the page, the last three columns right-aligned, grouped by support
+    tsSupportLoads, // across the page, the last four columns right-aligned, grouped by support
 };
 
 struct TTable {

@@ -46,18 +46,30 @@ struct TDrawingCurve {
     std::string Tooltip; // what the curve is, where the face shows it on pointing
 };
 
-using TShape = std::variant<TDrawingLine, TDrawingRect, TDrawingText, TDrawingCurve>;
+// A line through points, one after the other; with a fill, the closed area it bounds.
+struct TDrawingPoint {
+    double X = 0, Y = 0;
+};
+struct TDrawingPolyline {
+    std::vector<TDrawingPoint> Points;
+    TStroke Stroke;   // no colour: no line
+    std::string Fill; // empty: not filled
+};
+
+using TShape =
+    std::variant<TDrawingLine, TDrawingRect, TDrawingText, TDrawingCurve, TDrawingPolyline>;
 
 // What a group of shapes shows.
 enum class TShapeRole {
-    srGrid,      // a height tick with its line across
-    srAxisTitle, // the name of an axis
-    srGround,    // the ground: its band and line, and its name
-    srClearance, // the required clearance above the ground, with its label
-    srSupport,   // a support from the ground to the attachment point, or its name
-    srSpanLabel, // a span's length
-    srCable,     // the cable in one load case (Case: its index in kLoadCases)
-    srCaption,   // what the drawing shows and its scales
+    srGrid,           // a height tick with its line across
+    srAxisTitle,      // the name of an axis
+    srGround,         // the ground: its band and line, and its name
+    srClearance,      // the required clearance above the ground, with its label
+    srSupport,        // a support from the ground to the attachment point, or its name
+    srSpanLabel,      // a span's length
+    srCable,          // the cable in one load case (Case: its index in kLoadCases)
+    srCaption,        // what the drawing shows and its scales
+    srLeastClearance, // a span's least clearance: from the ground up to the cable, with its figure
 };
 
 struct TShapeGroup {

@@ -4,6 +4,7 @@
 
 #include "present/Captions.h"
 #include "present/LineTables.h"
+#include "present/NoteParts.h"
 #include "present/NumberFormat.h"
 #include "present/ShownTexts.h"
 #include "present/SpanDrawing.h"
@@ -28,39 +29,8 @@ std::string Figure(double v) {
     return FormatSignificant(v, 4, ".");
 }
 
-// A small coefficient such as α as people write it: "1.5·10⁻⁶".
-std::string Scientific(double v) {
-    if (v == 0 || std::fabs(v) >= 1e-3) {
-        return Figure(v);
-    }
-    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(v))));
-    std::string text = Figure(v / std::pow(10.0, exponent)) + "·10⁻";
-    static constexpr std::array<const char*, 10> kSuperscripts = {"⁰", "¹", "²", "³", "⁴",
-                                                                  "⁵", "⁶", "⁷", "⁸", "⁹"};
-    for (char c : std::to_string(-exponent)) {
-        text += kSuperscripts[static_cast<size_t>(c - '0')];
-    }
-    return text;
-}
-
 // The most spans one stringing table shows side by side on the page's width.
 constexpr size_t kSpansPerStringingTable = 10;
-
-TTable TitleBlock(const TReportRequest& request) {
-    TTable table;
-    table.Style = TTableStyle::tsTitleBlock;
-    const std::initializer_list<std::pair<const char*, const std::string*>> texts = {
-        {"Проект", &request.Project}, {"Линия", &request.Line}, {"Составил", &request.Author}};
-    for (const auto& [caption, text] : texts) {
-        if (!text->empty()) {
-            table.Rows.push_back({caption, *text});
-        }
-    }
-    table.Rows.push_back({"Дата", DateText(request.Date)});
-    table.Rows.push_back(
-        {"Программа", "Выбор оптического кабеля, версия " + std::string(ProgramVersion())});
-    return table;
-}
 
 TTable RequestTable(const TReportData& data) {
     const TReportRequest& request = data.Request;
@@ -102,35 +72,6 @@ TParagraph RulingSpanNote() {
                        ruling, text(" = √(Σl³ / Σl); в пролете l стрела провиса f = f"), ruling,
                        text("·(l / l"), ruling, text(")², тяжение одно на весь участок.")},
                       TParagraphStyle::psNote);
-}
-
-TTable SiteTable(const TSiteClimate& s) {
-    TTable table;
-    table.Columns = {"W0, Па", "Wг, Па", "Cx", "αw", "Kl", "Kw", "bэ, мм", "Ki", "Kd"};
-    table.Rows.push_back({General(s.W0), General(s.WIce), General(s.Cx), General(s.AlphaW),
-                          General(s.Kl), General(s.Kw), General(s.IceWall), General(s.Ki),
-                          General(s.Kd)});
-    return table;
-}
-
-TTable CableTable(const TCalculation& calculation, const TCandidateEvaluation& candidate) {
-    const TCableCandidate& cable = candidate.Cable;
-    TTable table;
-    table.Style = TTableStyle::tsQuantities;
-    table.Rows = {
-        {"Тип кабеля, строка каталога",
-         calculation.Family->Designation + ", " + std::to_string(candidate.Row)},
-        {"Номинальная растягивающая нагрузка, кН", General(cable.RatedLoad)},
-        {"Допустимая растягивающая нагрузка, кН", General(cable.PermissibleLoad)},
-        {"Длительно допустимая растягивающая нагрузка, кН", Result(candidate.Results.LongTermLoad)},
-        {"Наружный диаметр, мм", Figure(cable.OuterDiameter)},
-        {"Масса, кг/км", Figure(cable.Mass)},
-        {"Площадь сечения силового элемента, мм²", Figure(cable.StrengthArea)},
-        {"Модуль упругости, кН/мм²", Figure(cable.Modulus)},
-        {"Коэффициент линейного расширения α, 1/°С", Scientific(cable.Alpha)},
-        {"Коэффициент критерия выбора k", Figure(calculation.Family->TensionFactor)},
-    };
-    return table;
 }
 
 TTable CaseLoadTable(const TCandidateResults& results) {
@@ -242,7 +183,8 @@ TDocument NoteDocument(const TReportData& data) {
     TDocument note;
     note.Name = "Выбор оптического кабеля: расчетная записка";
     note.Title = "Расчетная записка: выбор самонесущего оптического кабеля";
-    note.Head.emplace_back(TitleBlock(data.Request));
+    note.Head.emplace_back(NoteTitleBlock(data.Request.Project, data.Request.Line,
+                                          data.Request.Author, data.Request.Date));
     note.Verdict = VerdictText(*section.Candidate(), ".");
     note.Warnings = SectionWarnings(section, data.Request.Clearance, ".");
 
@@ -267,8 +209,10 @@ TDocument NoteDocument(const TReportData& data) {
                   std::to_string(shown.Row) + ", " + General(shown.Cable.RatedLoad) + " кН"
             : "Режимы кабеля, который не выдерживает нагрузку";
     if (section.Holds()) {
-        note.Chapters.push_back(
-            {"Кабель", {CableTable(calculation, shown)}, TChapterLayout::clKeepTogether});
+        note.Chapters.push_back({"Кабель",
+                                 {CableDataTable(*calculation.Family, shown.Row, shown.Cable,
+                                                 shown.Results.LongTermLoad)},
+                                 TChapterLayout::clKeepTogether});
         note.Chapters.push_back({"Нагрузки на 1 м кабеля по режимам",
                                  {CaseLoadTable(r)},
                                  TChapterLayout::clKeepTogether});
@@ -276,7 +220,8 @@ TDocument NoteDocument(const TReportData& data) {
     } else {
         note.Chapters.push_back(walk);
         note.Chapters.push_back({StrongestCableCaption(shown, "."),
-                                 {CableTable(calculation, shown)},
+                                 {CableDataTable(*calculation.Family, shown.Row, shown.Cable,
+                                                 shown.Results.LongTermLoad)},
                                  TChapterLayout::clKeepTogether});
     }
     note.Chapters.push_back(

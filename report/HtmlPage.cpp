@@ -21,7 +21,7 @@ tr, tbody.support { break-inside: avoid; page-break-inside: avoid; }
 th, td { border: 1px solid #888; padding: 0.5mm 1.5mm; text-align: left; vertical-align: top; }
 th { background: #eee; font-weight: bold; }
 table.wide { width: 100%; }
-table.num td:not(:first-child), table.num3 td:nth-last-child(-n+3) { text-align: right; white-space: nowrap; }
+table.num td:not(:first-child), table.num4 td:nth-last-child(-n+4) { text-align: right; white-space: nowrap; }
 table.title, table.request { width: 100%; }
 table.title td:first-child, table.request td:first-child { width: 78mm; }
 table.title { margin-bottom: 3mm; }
@@ -51,7 +51,7 @@ std::string_view TableClass(TTableStyle style) {
     case TTableStyle::tsSupportLoads:
         break;
     }
-    return "wide num3";
+    return "wide num4";
 }
 
 void Cell(std::string& out, const TCell& cell, std::string_view attributes = {}) {

@@ -3,6 +3,7 @@
 #include "report/HtmlReport.h"
 
 #include "present/Note.h"
+#include "present/RouteNote.h"
 #include "report/HtmlPage.h"
 
 namespace cable {
@@ -27,6 +28,23 @@ TReportData CollectReport(const TInputTexts& texts) {
 
 std::string RenderHtmlReport(const TReportData& data) {
     return RenderHtmlPage(NoteDocument(data));
+}
+
+TRouteReportData CollectRouteReport(TRouteDesign design) {
+    TRouteReportData data;
+    data.Design = std::move(design);
+    const TRoute& route = data.Design.Route;
+    if (route.Ok()) {
+        const std::vector<double> temperatures = TemperatureSteps(-50, 50, 5);
+        for (size_t k = 0; k < route.Sections.size(); ++k) {
+            data.Stringings.push_back(ComputeRouteStringing(route, k, temperatures));
+        }
+    }
+    return data;
+}
+
+std::string RenderRouteReport(const TRouteReportData& data) {
+    return RenderHtmlPage(RouteNoteDocument(data));
 }
 
 } // namespace cable

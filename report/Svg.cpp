@@ -86,6 +86,19 @@ struct TShapeWriter {
         }
         w.Text(text.Text).Close();
     }
+    void operator()(const TDrawingPolyline& polyline) const {
+        std::string points;
+        for (const TDrawingPoint& p : polyline.Points) {
+            points += points.empty() ? "" : " ";
+            points += Coord(p.X) + "," + Coord(p.Y);
+        }
+        w.Open(polyline.Fill.empty() ? "polyline" : "polygon").Attribute("points", points);
+        w.Attribute("fill", polyline.Fill.empty() ? "none" : polyline.Fill);
+        if (!polyline.Stroke.Colour.empty()) {
+            WriteStroke(w, polyline.Stroke);
+        }
+        w.Close();
+    }
     void operator()(const TDrawingCurve& curve) const {
         w.Open("path")
             .Attribute("d", "M " + Coord(curve.X0) + " " + Coord(curve.Y0) + " Q " +

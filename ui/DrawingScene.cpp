@@ -96,6 +96,21 @@ struct TItemMaker {
         item->setPos(QPointF(text.X, text.Y) - anchor);
         return item;
     }
+    QGraphicsItem* operator()(const cable::TDrawingPolyline& polyline) const {
+        QPolygonF points;
+        for (const cable::TDrawingPoint& p : polyline.Points) {
+            points << QPointF(p.X, p.Y);
+        }
+        QPainterPath path;
+        path.addPolygon(points);
+        if (!polyline.Fill.empty()) {
+            path.closeSubpath();
+        }
+        auto* item = new QGraphicsPathItem(path);
+        item->setPen(polyline.Stroke.Colour.empty() ? QPen(Qt::NoPen) : Pen(polyline.Stroke));
+        item->setBrush(polyline.Fill.empty() ? QBrush(Qt::NoBrush) : QBrush(Colour(polyline.Fill)));
+        return item;
+    }
     QGraphicsItem* operator()(const cable::TDrawingCurve& curve) const {
         QPainterPath path(QPointF(curve.X0, curve.Y0));
         path.quadTo(curve.X1, curve.Y1, curve.X2, curve.Y2);
