@@ -26,6 +26,7 @@
 
 namespace {
 
+using namespace cable;
 using namespace cable::cli;
 
 [[noreturn]] void Fail(const std::string& what) {
