@@ -12,9 +12,10 @@ build=${CABLE_FUZZ_BUILD_DIR:-$root/build-fuzz}
 source "$root/scripts/packages.sh"
 bash "$root/scripts/deps.sh" "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
 CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j"$(nproc)"
-
 targets=(calculation csv-batch utf8)
+# The targets alone: the programs of the tree are not needed here.
+cmake --build "$build" -j"$(nproc)" --target "${targets[@]/%/-fuzz}"
+
 pids=()
 for target in "${targets[@]}"; do
     work="$build/run/$target"
