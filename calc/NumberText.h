@@ -10,6 +10,9 @@
 // decimal separator is always a parameter.
 namespace cable {
 
+// text without the blanks (spaces, tabs) around it, which the conversions below allow.
+std::string_view TrimBlanks(std::string_view text);
+
 // A whole number of the 32-bit signed range: optional blanks, an optional sign, decimal digits;
 // nothing for any other text.
 std::optional<int32_t> ParseInteger(std::string_view text);

@@ -311,29 +311,20 @@ std::vector<TGroundPoint> RouteGround(std::span<const TRouteSupport> supports,
     return ground;
 }
 
+std::vector<double> SectionLengths(const TRoute& route, size_t section) {
+    const TRouteSection& at = route.Sections.at(section);
+    std::vector<double> lengths;
+    for (size_t i = at.FirstSupport; i < at.LastSupport; ++i) {
+        lengths.push_back(route.Spans[i].Length);
+    }
+    return lengths;
+}
+
 TSectionStringing ComputeRouteStringing(const TRoute& route, size_t section,
                                         const std::vector<double>& temperatures) {
     const TRouteSection& at = route.Sections.at(section);
-    TSectionStringing stringing;
-    stringing.Ruling = ComputeStringing(at.Input, route.Row, route.Cable, temperatures);
-    if (!stringing.Ruling.Ok()) {
-        stringing.Fault = stringing.Ruling.Fault;
-        return stringing;
-    }
-    TFpGuard guard;
-    try {
-        for (const TStringingPoint& point : stringing.Ruling.Points) {
-            std::vector<double>& sags = stringing.Sags.emplace_back();
-            for (size_t i = at.FirstSupport; i < at.LastSupport; ++i) {
-                sags.push_back(SpanSag(guard, point.Sag, route.Spans[i].Length, at.RulingSpan));
-            }
-        }
-    } catch (TCalcFault& fault) {
-        fault.Row = route.Row;
-        stringing.Fault = std::move(fault);
-        stringing.Sags.clear();
-    }
-    return stringing;
+    return ScaleStringing(ComputeStringing(at.Input, route.Row, route.Cable, temperatures),
+                          SectionLengths(route, section), at.RulingSpan, route.Row);
 }
 
 } // namespace cable

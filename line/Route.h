@@ -121,6 +121,9 @@ TRouteDesign DesignRoute(const TInputTexts& texts, std::string_view decimalSepar
 std::vector<TGroundPoint> RouteGround(std::span<const TRouteSupport> supports,
                                       std::span<const TGroundPoint> profile);
 
+// The lengths of a section's spans, m, in their order.
+std::vector<double> SectionLengths(const TRoute& route, size_t section);
+
 // The stringing table of one section of the route: the route's cable on the section's ruling span
 // at each temperature, and in each of its spans the sag scaled from it. route must be Ok().
 TSectionStringing ComputeRouteStringing(const TRoute& route, size_t section,

@@ -20,17 +20,6 @@ constexpr std::array<C, 3> kOptionalColumns = {C::rcAngle, C::rcKind, C::rcClear
 constexpr std::array<C, 2> kProfileColumns = {C::rcChainage, C::rcGround};
 constexpr size_t kColumnCount = static_cast<size_t>(C::rcClearance) + 1;
 
-std::string_view TrimBlanks(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 TRouteError Error(int row, C column, K kind, std::string_view text = {}) {
     TRouteError error;
     error.Row = row;

@@ -140,19 +140,10 @@ TSection RunSection(const TInputTexts& texts, std::vector<double> lengths,
                         TGiveUpFigures::gfStrongest);
 }
 
-TSectionStringing ComputeSectionStringing(const TSection& section,
-                                          const std::vector<double>& temperatures) {
+TSectionStringing ScaleStringing(TStringing ruling, std::span<const double> lengths,
+                                 double rulingSpan, int row) {
     TSectionStringing stringing;
-    const TCandidateEvaluation* candidate = section.Candidate();
-    if (!section.Ok() || candidate == nullptr) {
-        stringing.Fault = section.Fault;
-        return stringing;
-    }
-    if (section.Strongest) {
-        return stringing; // no table for a cable that does not hold the load
-    }
-    stringing.Ruling =
-        ComputeStringing(section.Calculation.Input, candidate->Row, candidate->Cable, temperatures);
+    stringing.Ruling = std::move(ruling);
     if (!stringing.Ruling.Ok()) {
         stringing.Fault = stringing.Ruling.Fault;
         return stringing;
@@ -161,16 +152,32 @@ TSectionStringing ComputeSectionStringing(const TSection& section,
     try {
         for (const TStringingPoint& point : stringing.Ruling.Points) {
             std::vector<double>& sags = stringing.Sags.emplace_back();
-            for (double length : section.Lengths) {
-                sags.push_back(SpanSag(guard, point.Sag, length, section.RulingSpan));
+            for (double length : lengths) {
+                sags.push_back(SpanSag(guard, point.Sag, length, rulingSpan));
             }
         }
     } catch (TCalcFault& fault) {
-        fault.Row = candidate->Row;
+        fault.Row = row;
         stringing.Fault = std::move(fault);
         stringing.Sags.clear();
     }
     return stringing;
+}
+
+TSectionStringing ComputeSectionStringing(const TSection& section,
+                                          const std::vector<double>& temperatures) {
+    const TCandidateEvaluation* candidate = section.Candidate();
+    if (!section.Ok() || candidate == nullptr) {
+        TSectionStringing stringing;
+        stringing.Fault = section.Fault;
+        return stringing;
+    }
+    if (section.Strongest) {
+        return {}; // no table for a cable that does not hold the load
+    }
+    return ScaleStringing(
+        ComputeStringing(section.Calculation.Input, candidate->Row, candidate->Cable, temperatures),
+        section.Lengths, section.RulingSpan, candidate->Row);
 }
 
 } // namespace cable

@@ -95,4 +95,9 @@ struct TSectionStringing {
 TSectionStringing ComputeSectionStringing(const TSection& section,
                                           const std::vector<double>& temperatures);
 
+// A section's stringing table from the ruling span's, row's: in each span (lengths) the sag at each
+// temperature scaled from the ruling span's.
+TSectionStringing ScaleStringing(TStringing ruling, std::span<const double> lengths,
+                                 double rulingSpan, int row);
+
 } // namespace cable

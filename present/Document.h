@@ -117,4 +117,7 @@ struct TDocument {
     std::vector<TChapter> Chapters;
 };
 
+// The columns of a CSV header, "a,b,c": a CSV table's Columns.
+std::vector<std::string> CsvHeaderColumns(std::string_view header);
+
 } // namespace cable

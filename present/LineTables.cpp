@@ -9,19 +9,6 @@
 namespace cable {
 namespace {
 
-// The columns of a CSV header, "a,b,c".
-std::vector<std::string> CsvColumns(std::string_view header) {
-    std::vector<std::string> columns;
-    for (size_t from = 0;;) {
-        const size_t comma = header.find(',', from);
-        columns.emplace_back(header.substr(from, comma - from));
-        if (comma == std::string_view::npos) {
-            return columns;
-        }
-        from = comma + 1;
-    }
-}
-
 // A support load, kN: three significant digits, rounded.
 std::string Load(double kilonewtons, std::string_view separator) {
     return FormatSignificant(kilonewtons, 3, separator);
@@ -258,8 +245,8 @@ TTable SupportLoadTable(std::span<const TSupport> supports, std::span<const std:
 TTable SupportLoadCsvTable(std::span<const TSupport> supports, std::span<const std::string> names) {
     constexpr std::string_view separator = ".";
     TTable table;
-    table.Columns = CsvColumns("support,chainage,kind,case,weight_span,wind_span,vertical,"
-                               "transverse,longitudinal,uplift");
+    table.Columns = CsvHeaderColumns("support,chainage,kind,case,weight_span,wind_span,vertical,"
+                                     "transverse,longitudinal,uplift");
     for (size_t j = 0; j < supports.size(); ++j) {
         const TSupport& support = supports[j];
         for (size_t c = 0; c < kSupportCases.size(); ++c) {
@@ -313,7 +300,7 @@ TTable SpanLimitCsvTable(const TSpanScan& scan) {
 TTable SectionCsvTable(const TSection& section, std::optional<double> clearance) {
     constexpr std::string_view separator = ".";
     TTable table;
-    table.Columns = CsvColumns(kSectionCsvHeader);
+    table.Columns = CsvHeaderColumns(kSectionCsvHeader);
     const std::string ruling = FormatRounded(section.RulingSpan, separator);
     for (const TSectionSpan& span : section.Spans) {
         TTableRow row = {FormatGeneral(span.Length, separator), ruling};

@@ -3,6 +3,7 @@
 #include "present/ProfileDrawing.h"
 
 #include "present/Captions.h"
+#include "present/DrawingScale.h"
 #include "present/LineTables.h"
 #include "present/NumberFormat.h"
 #include "present/RouteTables.h"
@@ -25,18 +26,6 @@ std::string General(double v) {
     return FormatGeneral(v, ".");
 }
 
-// A tick step of 1, 2 or 5 times a power of ten giving about `count` intervals over `range`.
-double NiceStep(double range, int count) {
-    const double raw = range / count;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double factor : {1.0, 2.0, 5.0}) {
-        if (factor * power >= raw) {
-            return factor * power;
-        }
-    }
-    return 10 * power;
-}
-
 // Chainage and level, m, to page units.
 struct TScale {
     double Chainage0 = 0, XScale = 0; // per metre along the line
@@ -44,15 +33,6 @@ struct TScale {
     double X(double chainage) const { return kLeft + (chainage - Chainage0) * XScale; }
     double Y(double level) const { return kTop + (High - level) * YScale; }
 };
-
-TDrawingText Text(double x, double y, std::string text, TTextAnchor anchor) {
-    TDrawingText label;
-    label.X = x;
-    label.Y = y;
-    label.Text = std::move(text);
-    label.Anchor = anchor;
-    return label;
-}
 
 // The ground between two chainages, the ends included: the ground's own points and the straight
 // line between them.
@@ -125,20 +105,9 @@ TDrawing ProfileDrawing(const TRouteDesign& design, size_t firstSupport, size_t 
     const double plotHeight = height - kTop - kBottom;
     const TScale s{from, plotWidth / (to - from), top, plotHeight / (top - bottom)};
 
-    // The levels' scale with light lines across.
-    const double step = NiceStep(top - bottom, 5);
-    for (double h = std::ceil(bottom / step) * step; h <= top + step * 1e-9; h += step) {
-        const double tick = std::fabs(h) < step * 1e-9 ? 0 : h;
-        drawing.Groups.push_back(
-            {TShapeRole::srGrid,
-             -1,
-             {TDrawingLine{kLeft, s.Y(tick), kLeft + plotWidth, s.Y(tick), {"#e4e4e4", 0, ""}},
-              Text(kLeft - 6, s.Y(tick) + 4, General(tick), TTextAnchor::taEnd)}});
-    }
-    TDrawingText axis = Text(12, kTop + plotHeight / 2, "отметка, м", TTextAnchor::taMiddle);
-    axis.Rotation = -90;
-    axis.XDecimals = 0;
-    drawing.Groups.push_back({TShapeRole::srAxisTitle, -1, {axis}});
+    AddHeightScale(
+        drawing, kLeft, kLeft + plotWidth, kTop, plotHeight, bottom, top,
+        [&s](double level) { return s.Y(level); }, "отметка, м");
 
     // The ground: its band down to the bottom of the plot, and its line.
     TDrawingPolyline band{{}, {}, "#efe4cf"};
@@ -176,8 +145,9 @@ TDrawing ProfileDrawing(const TRouteDesign& design, size_t firstSupport, size_t 
         // Its least clearance, from the ground up to the cable, and the figure.
         const TClearancePoint& least = span.Least.Point;
         const double x = s.X(least.Chainage);
-        TDrawingText figure = Text(x + 3, s.Y(least.Ground + least.Clearance / 2) + 4,
-                                   FormatRoundedDown(least.Clearance, "."), TTextAnchor::taStart);
+        TDrawingText figure =
+            DrawingLabel(x + 3, s.Y(least.Ground + least.Clearance / 2) + 4,
+                         FormatRoundedDown(least.Clearance, "."), TTextAnchor::taStart);
         figure.FontSize = 10;
         figure.Fill = span.KeepsClearance ? "#000" : "#b00";
         drawing.Groups.push_back({TShapeRole::srLeastClearance,
@@ -192,9 +162,9 @@ TDrawing ProfileDrawing(const TRouteDesign& design, size_t firstSupport, size_t 
         drawing.Groups.push_back(
             {TShapeRole::srSpanLabel,
              -1,
-             {Text(s.X((design.Supports[i].Chainage + design.Supports[i + 1].Chainage) / 2),
-                   kTop + plotHeight + 14, FormatRounded(span.Length, ".") + " м",
-                   TTextAnchor::taMiddle)}});
+             {DrawingLabel(s.X((design.Supports[i].Chainage + design.Supports[i + 1].Chainage) / 2),
+                           kTop + plotHeight + 14, FormatRounded(span.Length, ".") + " м",
+                           TTextAnchor::taMiddle)}});
     }
     // The supports from the ground to their attachment points, named above; anchors bolder.
     for (size_t j = firstSupport; j <= lastSupport; ++j) {
@@ -208,20 +178,20 @@ TDrawing ProfileDrawing(const TRouteDesign& design, size_t firstSupport, size_t 
                                                 x,
                                                 s.Y(route.Supports[j].Level),
                                                 {"#000", anchor ? 3.0 : 1.6, ""}},
-                                   Text(x, s.Y(route.Supports[j].Level) - 5, support.Name,
-                                        j == firstSupport  ? TTextAnchor::taStart
-                                        : j == lastSupport ? TTextAnchor::taEnd
-                                                           : TTextAnchor::taMiddle)}});
+                                   DrawingLabel(x, s.Y(route.Supports[j].Level) - 5, support.Name,
+                                                j == firstSupport  ? TTextAnchor::taStart
+                                                : j == lastSupport ? TTextAnchor::taEnd
+                                                                   : TTextAnchor::taMiddle)}});
     }
     drawing.Groups.push_back(
         {TShapeRole::srCaption,
          -1,
-         {Text(kLeft + plotWidth / 2, kTop + plotHeight + 34,
-               "опоры " + design.Supports[firstSupport].Name + "–" +
-                   design.Supports[lastSupport].Name + ", пикеты " + General(from) + "–" +
-                   General(to) + " м; вертикальный масштаб увеличен в " +
-                   General(std::max(1.0, std::round(s.YScale / s.XScale))) + " раз",
-               TTextAnchor::taMiddle)}});
+         {DrawingLabel(kLeft + plotWidth / 2, kTop + plotHeight + 34,
+                       "опоры " + design.Supports[firstSupport].Name + "–" +
+                           design.Supports[lastSupport].Name + ", пикеты " + General(from) + "–" +
+                           General(to) + " м; вертикальный масштаб увеличен в " +
+                           General(std::max(1.0, std::round(s.YScale / s.XScale))) + " раз",
+                       TTextAnchor::taMiddle)}});
     return drawing;
 }
 

@@ -12,19 +12,6 @@
 namespace cable {
 namespace {
 
-// The columns of a CSV header, "a,b,c".
-std::vector<std::string> CsvColumns(std::string_view header) {
-    std::vector<std::string> columns;
-    for (size_t from = 0;;) {
-        const size_t comma = header.find(',', from);
-        columns.emplace_back(header.substr(from, comma - from));
-        if (comma == std::string_view::npos) {
-            return columns;
-        }
-        from = comma + 1;
-    }
-}
-
 // "5–9": a run of supports by the names of its first and last.
 std::string SupportRun(const TRouteDesign& design, size_t first, size_t last) {
     return design.Supports.at(first).Name + "–" + design.Supports.at(last).Name;
@@ -179,7 +166,7 @@ TTable RouteClearanceTable(const TRouteDesign& design, std::string_view separato
 TTable RouteCsvTable(const TRouteDesign& design) {
     constexpr std::string_view separator = ".";
     TTable table;
-    table.Columns = CsvColumns(kRouteCsvHeader);
+    table.Columns = CsvHeaderColumns(kRouteCsvHeader);
     const TRoute& route = design.Route;
     for (size_t i = 0; i < route.Spans.size(); ++i) {
         const TRouteSpan& span = route.Spans[i];
@@ -220,15 +207,6 @@ std::string RouteStopText(const TRouteDesign& design) {
     return {};
 }
 
-std::vector<double> RouteSectionLengths(const TRoute& route, size_t section) {
-    std::vector<double> lengths;
-    const TRouteSection& at = route.Sections.at(section);
-    for (size_t i = at.FirstSupport; i < at.LastSupport; ++i) {
-        lengths.push_back(route.Spans[i].Length);
-    }
-    return lengths;
-}
-
 std::vector<TChapter> RouteStringingChapters(const TRouteDesign& design,
                                              const std::vector<TSectionStringing>& stringings,
                                              std::string_view separator) {
@@ -238,7 +216,7 @@ std::vector<TChapter> RouteStringingChapters(const TRouteDesign& design,
     std::vector<TChapter> chapters;
     for (size_t k = 0; k < route.Sections.size() && k < stringings.size(); ++k) {
         const TRouteSection& section = route.Sections[k];
-        const std::vector<double> lengths = RouteSectionLengths(route, k);
+        const std::vector<double> lengths = SectionLengths(route, k);
         TChapter chapter{"Монтажная таблица участка " + std::to_string(k + 1) + ", опоры " +
                              SupportRun(design, section.FirstSupport, section.LastSupport) +
                              ", приведенный пролет " +

@@ -46,9 +46,6 @@ TTable RouteCsvTable(const TRouteDesign& design);
 // выдерживает нагрузку") or the fault's message with the supports it happened between.
 std::string RouteStopText(const TRouteDesign& design);
 
-// The lengths of a section's spans, m, in their order.
-std::vector<double> RouteSectionLengths(const TRoute& route, size_t section);
-
 // The stringing table of each section: "Монтажная таблица участка 1, опоры 1–5: ..."; stringings
 // holds one per section.
 std::vector<TChapter> RouteStringingChapters(const TRouteDesign& design,

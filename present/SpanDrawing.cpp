@@ -3,6 +3,7 @@
 #include "present/SpanDrawing.h"
 
 #include "present/Captions.h"
+#include "present/DrawingScale.h"
 #include "present/LineTables.h"
 #include "present/NumberFormat.h"
 
@@ -20,18 +21,6 @@ std::string General(double v) {
     return FormatGeneral(v, ".");
 }
 
-// A tick step of 1, 2 or 5 times a power of ten giving about `count` intervals over `range`.
-double NiceStep(double range, int count) {
-    const double raw = range / count;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double factor : {1.0, 2.0, 5.0}) {
-        if (factor * power >= raw) {
-            return factor * power;
-        }
-    }
-    return 10 * power;
-}
-
 // The page: 640 × 320, the plot 230 high from 16 down, between 56 from the left and 76 from the
 // right (the right margin holds the clearance line's label).
 constexpr double kWidth = 640, kHeight = 320;
@@ -47,32 +36,6 @@ struct TScale {
     double Y(double metres) const { return kTop + (High - metres) * YScale; }
 };
 
-TDrawingText Label(double x, double y, std::string text, TTextAnchor anchor) {
-    TDrawingText label;
-    label.X = x;
-    label.Y = y;
-    label.Text = std::move(text);
-    label.Anchor = anchor;
-    return label;
-}
-
-void AddHeightScale(TDrawing& drawing, const TScale& s, double length, double low, double high) {
-    const double step = NiceStep(high - low, 5);
-    for (double h = std::ceil(low / step) * step; h <= high + step * 1e-9; h += step) {
-        const double tick = std::fabs(h) < step * 1e-9 ? 0 : h;
-        drawing.Groups.push_back(
-            {TShapeRole::srGrid,
-             -1,
-             {TDrawingLine{s.X(0), s.Y(tick), s.X(length), s.Y(tick), {"#e4e4e4", 0, ""}},
-              Label(kLeft - 6, s.Y(tick) + 4, General(tick), TTextAnchor::taEnd)}});
-    }
-    TDrawingText title =
-        Label(12, kTop + kPlotHeight / 2, "высота над землей, м", TTextAnchor::taMiddle);
-    title.Rotation = -90;
-    title.XDecimals = 0;
-    drawing.Groups.push_back({TShapeRole::srAxisTitle, -1, {title}});
-}
-
 void AddGround(TDrawing& drawing, const TScale& s, double length, double low,
                std::optional<double> clearance) {
     drawing.Groups.push_back(
@@ -80,14 +43,14 @@ void AddGround(TDrawing& drawing, const TScale& s, double length, double low,
          -1,
          {TDrawingRect{s.X(0), s.Y(0), kPlotWidth, std::max(0.0, (0 - low) * s.YScale), "#efe4cf"},
           TDrawingLine{s.X(0), s.Y(0), s.X(length), s.Y(0), {"#7a5a2a", 2, ""}}}});
-    TDrawingText name = Label(kLeft + 4, s.Y(0) + 12, "земля", TTextAnchor::taDefault);
+    TDrawingText name = DrawingLabel(kLeft + 4, s.Y(0) + 12, "земля", TTextAnchor::taDefault);
     name.Fill = "#7a5a2a";
     name.FontSize = 10;
     drawing.Groups.push_back({TShapeRole::srGround, -1, {name}});
     if (clearance) {
-        TDrawingText label =
-            Label(kLeft + kPlotWidth + 4, s.Y(*clearance) + 4,
-                  "габарит " + ClearanceText(*clearance, ".") + " м", TTextAnchor::taDefault);
+        TDrawingText label = DrawingLabel(kLeft + kPlotWidth + 4, s.Y(*clearance) + 4,
+                                          "габарит " + ClearanceText(*clearance, ".") + " м",
+                                          TTextAnchor::taDefault);
         label.Fill = "#b00";
         drawing.Groups.push_back(
             {TShapeRole::srClearance,
@@ -113,9 +76,10 @@ void AddSupports(TDrawing& drawing, const TScale& s, const TSection& section, do
             const TTextAnchor anchor = j == 0 ? TTextAnchor::taStart
                                        : last ? TTextAnchor::taEnd
                                               : TTextAnchor::taMiddle;
-            drawing.Groups.push_back({TShapeRole::srSupport,
-                                      -1,
-                                      {Label(px, s.Y(height) - 5, std::to_string(j + 1), anchor)}});
+            drawing.Groups.push_back(
+                {TShapeRole::srSupport,
+                 -1,
+                 {DrawingLabel(px, s.Y(height) - 5, std::to_string(j + 1), anchor)}});
             numbered = px;
         }
         if (!last) {
@@ -134,10 +98,11 @@ void AddSpans(TDrawing& drawing, const TScale& s, const TSection& section, doubl
         // About 6.5 units a character at 11, and a little room either side; "м" is two bytes.
         const double characters = static_cast<double>(label.size() - 1);
         if (span.Length * s.XScale >= 6.5 * characters + 6) {
-            drawing.Groups.push_back({TShapeRole::srSpanLabel,
-                                      -1,
-                                      {Label(s.X(at + span.Length / 2), kTop + kPlotHeight + 16,
-                                             label, TTextAnchor::taMiddle)}});
+            drawing.Groups.push_back(
+                {TShapeRole::srSpanLabel,
+                 -1,
+                 {DrawingLabel(s.X(at + span.Length / 2), kTop + kPlotHeight + 16, label,
+                               TTextAnchor::taMiddle)}});
         }
         for (size_t c = 0; c < kLoadCases.size(); ++c) {
             const double lowest = span.LowestPoints[c];
@@ -192,7 +157,9 @@ TDrawing SectionDrawing(const TSection& section, std::optional<double> clearance
     const double high = top + range * 0.1;
     const TScale s{kPlotWidth / length, kPlotHeight / (high - low), high};
 
-    AddHeightScale(drawing, s, length, low, high);
+    AddHeightScale(
+        drawing, s.X(0), s.X(length), kTop, kPlotHeight, low, high,
+        [&s](double metres) { return s.Y(metres); }, "высота над землей, м");
     AddGround(drawing, s, length, low, clearance);
     AddSupports(drawing, s, section, height);
     AddSpans(drawing, s, section, height);
@@ -201,10 +168,10 @@ TDrawing SectionDrawing(const TSection& section, std::optional<double> clearance
     drawing.Groups.push_back(
         {TShapeRole::srCaption,
          -1,
-         {Label(s.X(length / 2), kTop + kPlotHeight + 40,
-                what + "; вертикальный масштаб увеличен в " +
-                    General(std::max(1.0, std::round(s.YScale / s.XScale))) + " раз",
-                TTextAnchor::taMiddle)}});
+         {DrawingLabel(s.X(length / 2), kTop + kPlotHeight + 40,
+                       what + "; вертикальный масштаб увеличен в " +
+                           General(std::max(1.0, std::round(s.YScale / s.XScale))) + " раз",
+                       TTextAnchor::taMiddle)}});
     return drawing;
 }
 
