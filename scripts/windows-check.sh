@@ -104,7 +104,7 @@ windows_calc=$work/cable-calc-wine
 printf '#!/bin/sh\nexec "%s" "%s" "$@"\n' "$wine" "$work/windows/cli/cable-calc.exe" >"$windows_calc"
 chmod +x "$windows_calc"
 linux_calc=$work/linux/cli/cable-calc
-compared=$(python3 "$root/tests/golden/compare.py" --old "$linux_calc" --new "$windows_calc" \
+compared=$(python3 "$root/tests/golden/compare.py" --old "$linux_calc" --new "$windows_calc" --line-design \
     --rows "$rows") || {
     echo "$compared"
     exit 1

@@ -74,6 +74,8 @@ def main():
     ap.add_argument("--old", type=pathlib.Path, help="the cable-calc to compare with")
     ap.add_argument("--new", type=pathlib.Path)
     ap.add_argument("--keep", type=pathlib.Path, help="write both outputs to this folder")
+    ap.add_argument("--line-design", action="store_true",
+                    help="also compare sections, routes and their notes (both tools must have them)")
     a = ap.parse_args()
 
     if a.old is not None:
@@ -134,6 +136,28 @@ def main():
             if old_html != new_html:
                 failures.append(first_difference(f"report {family}", old_html, new_html))
             commands += 4
+
+    if a.line_design:
+        examples = ROOT / "examples"
+        route = [str(examples / "route.csv"), "--profile", str(examples / "ground.csv")]
+        with tempfile.TemporaryDirectory() as tmp:
+            for family in ["АКСа", "АКСб", "АКМа", "АКМб", "БКМа", "БКМб"]:
+                base = ["--family=" + family, "--ice=3", "--wind=4", "--fibres=40"]
+                spans = ["--spans=80,95,110,70,150,30", "--height=12", "--clearance=6"]
+                compare(f"section {family}", ["section", "--supports-csv=-"] + spans + base)
+                compare(f"section csv {family}", ["section", "--csv-out"] + spans + base)
+                compare(f"route {family}", ["route", "--supports-csv=-", "--clearance=5"] + route + base)
+                compare(f"route csv {family}", ["route", "--csv-out", "--clearance=5"] + route + base)
+                for what, args in (("section", spans), ("route", ["--route"] + route)):
+                    for tag in ("old", "new"):
+                        exe = old_exe if tag == "old" else new_exe
+                        outcome(exe, ["report", "--out", f"{tmp}/{tag}.html"] + args + base)
+                    old_html = pathlib.Path(f"{tmp}/old.html").read_bytes()
+                    new_html = pathlib.Path(f"{tmp}/new.html").read_bytes()
+                    if old_html != new_html:
+                        failures.append(first_difference(f"report {what} {family}", old_html,
+                                                         new_html))
+                commands += 6
 
     print(f"compared with {old_label}: {rows} batch rows with their trace, {single} single "
           f"requests, {commands} subcommand runs")
