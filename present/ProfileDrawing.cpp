@@ -195,29 +195,55 @@ TDrawing ProfileDrawing(const TRouteDesign& design, size_t firstSupport, size_t 
     return drawing;
 }
 
-std::vector<std::pair<size_t, size_t>> ProfilePages(const TRouteDesign& design, double width) {
-    const double plotWidth = width - kLeft - kRight;
-    const std::vector<TRouteSpan>& spans = design.Route.Spans;
-    std::vector<std::pair<size_t, size_t>> pages;
+namespace {
+
+// The runs of spans from the first, each as long as fits (every span of it wide enough for its
+// label, at most kMostSpansPerPage) and, with a target, not beyond the route's share of length
+// up to its end: the first page ends where the spans reach target, the second at twice it...
+std::vector<std::pair<size_t, size_t>> SpanRuns(const std::vector<TRouteSpan>& spans,
+                                                double plotWidth, double target) {
+    std::vector<std::pair<size_t, size_t>> runs;
+    long double reached = 0; // the length of the spans before the run
     size_t first = 0;
     while (first < spans.size()) {
-        double total = spans[first].Length;
+        long double total = spans[first].Length;
         double shortest = spans[first].Length;
         size_t last = first + 1; // the support the run ends at
+        const long double end = target > 0 ? target * static_cast<long double>(runs.size() + 1) : 0;
         while (last < spans.size() && last - first < kMostSpansPerPage) {
             const double length = spans[last].Length;
-            // Every span of the run wide enough for its label at the run's scale.
-            if (std::min(shortest, length) * plotWidth / (total + length) < kLeastSpanWidth) {
+            const bool fits =
+                std::min(shortest, length) * plotWidth / static_cast<double>(total + length) >=
+                kLeastSpanWidth;
+            // Half a span beyond the page's share still belongs to it.
+            if (!fits || (target > 0 && reached + total + length / 2 > end)) {
                 break;
             }
             total += length;
             shortest = std::min(shortest, length);
             ++last;
         }
-        pages.emplace_back(first, last);
+        runs.emplace_back(first, last);
+        reached += total;
         first = last;
     }
-    return pages;
+    return runs;
+}
+
+} // namespace
+
+std::vector<std::pair<size_t, size_t>> ProfilePages(const TRouteDesign& design, double width) {
+    const std::vector<TRouteSpan>& spans = design.Route.Spans;
+    const double plotWidth = width - kLeft - kRight;
+    // As few pages as the spans' labels allow, then the route shared among them evenly.
+    const std::vector<std::pair<size_t, size_t>> fewest = SpanRuns(spans, plotWidth, 0);
+    long double length = 0;
+    for (const TRouteSpan& span : spans) {
+        length += span.Length;
+    }
+    const std::vector<std::pair<size_t, size_t>> even =
+        SpanRuns(spans, plotWidth, static_cast<double>(length / fewest.size()));
+    return even.size() <= fewest.size() ? even : fewest;
 }
 
 } // namespace cable
