@@ -47,6 +47,9 @@ int RunTool(int argc, char** argv) {
     app.set_version_flag("--version", cable::VersionText("cable-calc"),
                          "show the version, the copyright and the licence and exit");
     app.require_subcommand(0, 1);
+    // Options begin with '-' on every system: on Windows CLI11 would also take "/work/route.csv",
+    // a path, for an option "/work". The subcommands made below inherit the setting.
+    app.allow_windows_style_options(false);
     // CLI11's own messages quote what was typed (an argument not expected, a value it cannot
     // convert): a byte that is not UTF-8 shows as U+FFFD.
     app.failure_message([](const CLI::App* failed, const CLI::Error& e) {
