@@ -7,6 +7,7 @@
 #include "present/RouteMessages.h"
 
 #include <iostream>
+#include <string_view>
 #include <system_error>
 
 namespace cable::cli {
@@ -17,7 +18,8 @@ template <class Read> auto ReadTable(Read read, const std::string& path) {
     try {
         return read(path);
     } catch (const std::system_error& e) {
-        throw TIoError("read", path, e.code().value());
+        const bool opening = std::string_view(e.what()).substr(0, 4) == "open";
+        throw TIoError(opening ? "open" : "read", path, e.code().value());
     }
 }
 

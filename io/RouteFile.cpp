@@ -42,7 +42,7 @@ template <class Reader, class Input> Input ReadTable(const std::string& path) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(io::OpenUtf8Path(path, "rb"),
                                                          &std::fclose);
     if (!file) {
-        throw std::system_error(errno, std::generic_category());
+        throw std::system_error(errno, std::generic_category(), "open");
     }
     std::optional<Reader> reader;
     std::vector<TRouteColumn> columns;
@@ -51,7 +51,7 @@ template <class Reader, class Input> Input ReadTable(const std::string& path) {
     const auto read = [&](char* buffer, size_t size) {
         const size_t got = std::fread(buffer, 1, size, file.get());
         if (got < size && std::ferror(file.get())) {
-            throw std::system_error(errno != 0 ? errno : EIO, std::generic_category());
+            throw std::system_error(errno != 0 ? errno : EIO, std::generic_category(), "read");
         }
         return got;
     };

@@ -13,7 +13,7 @@ namespace cable {
 // The supports of a route, or its ground profile, from the file named path (UTF-8). A field that is
 // not UTF-8 (in a column the table reads) and malformed CSV are errors of their row like any other;
 // the table is refused whole when it has any. Throws std::system_error when the file cannot be
-// opened or read.
+// opened (its what() begins "open") or read ("read").
 TRouteInput ReadRouteFile(const std::string& path);
 TProfileInput ReadProfileFile(const std::string& path);
 
