@@ -46,7 +46,6 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-
 std::optional<int32_t> ParseInteger(std::string_view text) {
     std::string_view digits = TrimBlanks(text);
     bool negative = false;

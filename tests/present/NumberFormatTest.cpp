@@ -134,7 +134,8 @@ TEST(FormatSignificant, RoundsToDigits) {
 
 // The safe side of line design's figures: a distance kept is never shown larger than it is (a
 // truncation toward zero would lift a negative lowest point); a ruling span and a support load are
-// rounded, not cut (1.137 kN cut to 1.13 understates the load by 0.6 %, 0.0887 cut to 0.08 by 10 %).
+// rounded, not cut (1.137 kN cut to 1.13 understates the load by 0.6 %, 0.0887 cut to 0.08 by 10
+// %).
 TEST(FormatRoundedDown, TowardMinusInfinity) {
     EXPECT_EQ(FormatRoundedDown(4.3899, "."), "4.38");
     EXPECT_EQ(FormatRoundedDown(-0.652, "."), "-0.66");
