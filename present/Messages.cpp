@@ -100,4 +100,8 @@ std::string SaveFailureMessage(std::string_view path, std::string_view reason) {
     return "Не удалось сохранить отчёт в файл «" + std::string(path) + "»: " + std::string(reason);
 }
 
+std::string ReadFailureMessage(std::string_view path, std::string_view reason) {
+    return "Не удалось прочитать файл «" + std::string(path) + "»: " + std::string(reason);
+}
+
 } // namespace cable

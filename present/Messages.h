@@ -27,4 +27,8 @@ std::string FaultMessage(const TCalcFault& fault);
 // reason: "Не удалось сохранить отчёт в файл «PATH»: REASON".
 std::string SaveFailureMessage(std::string_view path, std::string_view reason);
 
+// The window's message of a file it could not open or read, naming the file and the system's
+// reason: "Не удалось прочитать файл «PATH»: REASON".
+std::string ReadFailureMessage(std::string_view path, std::string_view reason);
+
 } // namespace cable

@@ -64,17 +64,16 @@ TDrawingCurve SpanCable(const TScale& s, const TRouteDesign& design, size_t i, s
         s.X(b.Chainage), s.Y(b.Level), {std::string(CaseColour(c)), 1.6, ""}, std::move(tooltip)};
 }
 
-} // namespace
+// The levels a profile shows, m: from the lowest ground (or cable) to the highest attachment point
+// or clearance line; and the plot's bottom and top, a margin of 8 % of that range beyond them.
+struct TLevels {
+    double Low = 0, High = 0;
+    double Bottom = 0, Top = 0;
+};
 
-TDrawing ProfileDrawing(const TRouteDesign& design, size_t firstSupport, size_t lastSupport,
-                        double width, double height) {
+TLevels ProfileLevels(const TRouteDesign& design, const std::vector<TGroundPoint>& ground,
+                      size_t firstSupport, size_t lastSupport) {
     const TRoute& route = design.Route;
-    const std::vector<TGroundPoint> ground = GroundBetween(
-        RouteGround(design.Supports, design.Profile), design.Supports[firstSupport].Chainage,
-        design.Supports[lastSupport].Chainage);
-    const double from = design.Supports[firstSupport].Chainage;
-    const double to = design.Supports[lastSupport].Chainage;
-    // The levels shown: from the lowest ground to the highest attachment point or clearance line.
     double low = ground.front().Ground, high = low;
     for (const TGroundPoint& p : ground) {
         low = std::min(low, p.Ground);
@@ -88,6 +87,26 @@ TDrawing ProfileDrawing(const TRouteDesign& design, size_t firstSupport, size_t 
             low = std::min(low, span.Least.Point.Ground + span.Least.Point.Clearance);
         }
     }
+    const double range = high - low;
+    return {low, high, low - range * 0.08, high + range * 0.08};
+}
+
+std::vector<TGroundPoint> ProfileGround(const TRouteDesign& design, size_t firstSupport,
+                                        size_t lastSupport) {
+    return GroundBetween(RouteGround(design.Supports, design.Profile),
+                         design.Supports[firstSupport].Chainage,
+                         design.Supports[lastSupport].Chainage);
+}
+
+} // namespace
+
+TDrawing ProfileDrawing(const TRouteDesign& design, size_t firstSupport, size_t lastSupport,
+                        double width, double height) {
+    const TRoute& route = design.Route;
+    const std::vector<TGroundPoint> ground = ProfileGround(design, firstSupport, lastSupport);
+    const double from = design.Supports[firstSupport].Chainage;
+    const double to = design.Supports[lastSupport].Chainage;
+    const auto [low, high, bottom, top] = ProfileLevels(design, ground, firstSupport, lastSupport);
     TDrawing drawing;
     drawing.Width = width;
     drawing.Height = height;
@@ -98,9 +117,6 @@ TDrawing ProfileDrawing(const TRouteDesign& design, size_t firstSupport, size_t 
         drawing.Missing = "Профиль не изображается: нет длины или высоты.";
         return drawing;
     }
-    const double range = high - low;
-    const double bottom = low - range * 0.08;
-    const double top = high + range * 0.08;
     const double plotWidth = width - kLeft - kRight;
     const double plotHeight = height - kTop - kBottom;
     const TScale s{from, plotWidth / (to - from), top, plotHeight / (top - bottom)};
@@ -193,6 +209,17 @@ TDrawing ProfileDrawing(const TRouteDesign& design, size_t firstSupport, size_t 
                            General(std::max(1.0, std::round(s.YScale / s.XScale))) + " раз",
                        TTextAnchor::taMiddle)}});
     return drawing;
+}
+
+double ProfileTrueWidth(const TRouteDesign& design, size_t firstSupport, size_t lastSupport,
+                        double height) {
+    const TLevels levels = ProfileLevels(design, ProfileGround(design, firstSupport, lastSupport),
+                                         firstSupport, lastSupport);
+    // Page units per metre of height, as ProfileDrawing scales the levels.
+    const double yScale = (height - kTop - kBottom) / (levels.Top - levels.Bottom);
+    return kLeft + kRight +
+           (design.Supports[lastSupport].Chainage - design.Supports[firstSupport].Chainage) *
+               yScale;
 }
 
 namespace {

@@ -22,6 +22,13 @@ namespace cable {
 TDrawing ProfileDrawing(const TRouteDesign& design, size_t firstSupport, size_t lastSupport,
                         double width, double height);
 
+// The widest page on which ProfileDrawing of supports [firstSupport, lastSupport] at the given
+// height draws the route to the same scale along it as in height, page units: any wider, its
+// vertical scale would be less than its horizontal one. Infinite, or not a number, when the
+// profile has no height to draw.
+double ProfileTrueWidth(const TRouteDesign& design, size_t firstSupport, size_t lastSupport,
+                        double height);
+
 // The runs of supports [first, last] that the note draws one A4 width each: as many spans as
 // leave every span wide enough for its label, at most 12.
 std::vector<std::pair<size_t, size_t>> ProfilePages(const TRouteDesign& design, double width);

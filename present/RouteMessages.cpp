@@ -79,4 +79,26 @@ std::string RouteErrorMessage(const TRouteError& error, TMessageFace face) {
     return message + RouteErrorReason(error);
 }
 
+std::string RouteFilesRefusal(std::string_view routePath, std::span<const TRouteError> routeErrors,
+                              std::string_view profilePath,
+                              std::span<const TRouteError> profileErrors) {
+    std::string message;
+    const auto file = [&message](std::string_view lead, std::string_view path,
+                                 std::span<const TRouteError> errors) {
+        if (errors.empty()) {
+            return;
+        }
+        if (!message.empty()) {
+            message += '\n';
+        }
+        message += std::string(lead) + " «" + ReplaceInvalidUtf8(path) + "»:";
+        for (const TRouteError& error : errors) {
+            message += '\n' + RouteErrorMessage(error, TMessageFace::mfWindow);
+        }
+    };
+    file("В файле опор", routePath, routeErrors);
+    file("В файле профиля земли", profilePath, profileErrors);
+    return message;
+}
+
 } // namespace cable

@@ -4,7 +4,9 @@
 
 #include "line/RouteInput.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace cable {
 
@@ -22,5 +24,12 @@ std::string RouteErrorReason(const TRouteError& error);
 // by its name in the header), "row N: " for the row as a whole, "header, column: " ("заголовок,
 // column: ") for a column the header lacks, nothing for the table as a whole.
 std::string RouteErrorMessage(const TRouteError& error, TMessageFace face);
+
+// The window's message of a route whose files have bad rows: for each file with errors a line
+// naming it, "В файле опор «PATH»:" or "В файле профиля земли «PATH»:", then each of its errors on
+// a line of its own as RouteErrorMessage gives it for the window.
+std::string RouteFilesRefusal(std::string_view routePath, std::span<const TRouteError> routeErrors,
+                              std::string_view profilePath,
+                              std::span<const TRouteError> profileErrors);
 
 } // namespace cable

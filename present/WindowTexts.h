@@ -6,7 +6,7 @@
 #include <string_view>
 
 // The texts of the window beyond its pages: the menu items it adds, the save dialog, the dialog of
-// the calculation's parameters and the window of the span's drawing.
+// the calculation's parameters, the window of the span's drawing and the route's window.
 namespace cable {
 
 // "Файл" > "Сохранить отчёт…": the file dialog.
@@ -44,6 +44,31 @@ inline constexpr std::string_view kNotCalculatedYet =
     "Пролет еще не рассчитан: задайте исходные данные и нажмите «Рассчитать».";
 inline constexpr std::string_view kCalculationStopped =
     "Расчет остановлен ошибкой: пролет не изображается.";
+
+// "Файл" > "Открыть трассу…": the file of supports, then the ground profile, which the second
+// dialog's "Без профиля" leaves out (the ground then runs straight from support to support).
+inline constexpr std::string_view kOpenRouteItem = "Открыть трассу…";
+inline constexpr std::string_view kOpenRouteTitle = "Открыть трассу: файл опор";
+inline constexpr std::string_view kOpenProfileTitle =
+    "Профиль земли трассы (необязательно: «Без профиля» — земля прямая между опорами)";
+inline constexpr std::string_view kWithoutProfile = "Без профиля";
+inline constexpr std::string_view kRouteFileFilter = "Таблица CSV (*.csv);;Все файлы (*)";
+
+// The route's window: "Трасса: route.csv".
+inline std::string RouteWindowTitle(std::string_view fileName) {
+    return "Трасса: " + std::string(fileName);
+}
+inline constexpr std::string_view kFitItem = "Вписать";
+inline constexpr std::string_view kFitTip = "Вся трасса по ширине окна; колесо мыши растягивает "
+                                            "и сжимает профиль вдоль трассы";
+inline constexpr std::string_view kSaveRouteReportItem = "Сохранить отчёт…";
+inline constexpr std::string_view kRouteSagTab = "Стрелы провиса";
+inline constexpr std::string_view kRouteClearanceTab = "Габариты";
+inline constexpr std::string_view kRouteSupportTab = "Нагрузки на опоры";
+inline constexpr std::string_view kRouteSectionTab = "Анкерные участки";
+// In place of the profile and the tables when no cable holds the route.
+inline constexpr std::string_view kRouteNotDrawn =
+    "Кабель не подобран: профиль трассы и таблицы пролетов и опор не составляются.";
 
 // Between two warnings on the status line, which shows them one after another as sentences.
 inline constexpr std::string_view kWarningSeparator = ". ";

@@ -4,7 +4,9 @@
 # Starts the window on a virtual display and grabs PNG screenshots of it: the start, the three
 # pages after a calculation, a long verdict, the error box, the file menu and its save dialog, the
 # about dialog, the clearance warning on the status line (clearance-warning.png), the parameters
-# dialog and the span's drawing with a clearance of 6 m (span-drawing.png).
+# dialog and the span's drawing with a clearance of 6 m (span-drawing.png), and with a clearance of
+# 5 m the route's window on examples/route.csv and examples/ground.csv (route.png), its profile
+# stretched over span 17–18 (route-profile.png) and its save dialog (save-dialog.png).
 # Usage: scripts/screenshots.sh [OUTPUT_DIR]   (default /tmp/cable-shots)
 # Builds in build/ when the program is missing (CABLE_BUILD_DIR picks another build directory).
 # With xdotool installed it clicks and types to reach every page; without it, it grabs the
@@ -147,7 +149,7 @@ grab clearance-warning
 
 # "Файл" > "Параметры расчета…" (below the separator): a clearance of 6 m, taken with Enter.
 click 20 10
-xdotool key Down Down Return
+xdotool key Down Down Down Return
 sleep 1
 params=$(xdotool search --sync --onlyvisible --name '.' | grep -v "^$main\$" | tail -n 1)
 xdotool windowfocus --sync "$params" type --delay 60 6
@@ -166,7 +168,65 @@ read -r gx gy gw gh < <(xdotool getwindowgeometry --shell "$drawing" |
     awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}')
 shot span-drawing "$gx" "$gy" "$gw" "$gh"
 
-# "Выход" ends the program (the drawing's window with it).
+# "Параметры расчета…" again: a clearance of 5 m for the route. Without a window manager the
+# drawing's window stays over the main window: the main window is raised first.
+xdotool windowraise "$main"
+sleep 0.3
+click 20 10
+xdotool key Down Down Down Return
+sleep 1
+params=$(xdotool search --sync --onlyvisible --name '^Параметры расчета$' | head -n 1)
+xdotool windowfocus --sync "$params" key ctrl+a
+xdotool type --delay 60 5
+xdotool key Return
+sleep 0.5
+
+# "Файл" > "Открыть трассу…" (Ctrl+O): the route's file, then its ground profile, each typed into
+# the dialog's file name field. The route's window opens on the whole route, designed with the
+# request's texts.
+key ctrl+o
+sleep 1.5
+xdotool type --delay 20 "$root/examples/route.csv"
+xdotool key Return
+sleep 1.5
+xdotool type --delay 20 "$root/examples/ground.csv"
+xdotool key Return
+sleep 2
+route=$(xdotool search --sync --onlyvisible --name '^Трасса: ' | head -n 1)
+read -r rx ry rw rh < <(xdotool getwindowgeometry --shell "$route" |
+    awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}')
+xdotool mousemove $((rx + rw - 5)) $((ry + rh - 5))
+shot route "$rx" "$ry" "$rw" "$rh"
+
+# Span 17–18 over the knoll: ten notches of the wheel over the profile stretch it as far as it
+# goes, to the same scale along the route as in height; then the span's row in the sags' table
+# (its first row, 522 pixels below the top of the window as it opens, clicked, then 17 rows down)
+# brings the span, marked, to the middle of the profile.
+xdotool mousemove --sync $((rx + rw / 2)) $((ry + 240))
+for _ in {1..10}; do
+    xdotool click 4
+    sleep 0.2
+done
+xdotool mousemove --sync $((rx + 100)) $((ry + 522)) click 1
+sleep 0.3
+xdotool windowfocus --sync "$route" key --delay 40 $(printf 'Down %.0s' {1..17})
+xdotool mousemove $((rx + rw - 5)) $((ry + rh - 5))
+sleep 0.5
+shot route-profile "$rx" "$ry" "$rw" "$rh"
+
+# "Сохранить отчёт…" (Ctrl+S) of the route's window: the file dialog in Russian, cancelled.
+xdotool windowfocus --sync "$route" key ctrl+s
+sleep 1.5
+dialog=$(xdotool search --sync --onlyvisible --name '^Сохранить отчёт$' | head -n 1)
+read -r dx dy dw dh < <(xdotool getwindowgeometry --shell "$dialog" |
+    awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}')
+shot save-dialog $((dx - 10)) $((dy - 10)) $((dw + 20)) $((dh + 20))
+xdotool windowfocus --sync "$dialog" key Escape
+sleep 0.5
+
+# "Выход" ends the program (the drawing's and the route's windows with it).
+xdotool windowraise "$main"
+sleep 0.3
 on_page 460 256
 sleep 1
 if kill -0 "$app" 2>/dev/null; then

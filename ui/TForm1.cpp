@@ -2,17 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TForm1.h"
 
+#include "ui/ReportDialog.h"
 #include "ui/TAboutBox.h"
 #include "ui/TDrawingWindow.h"
+#include "ui/TRouteWindow.h"
 #include "ui/TWarningLine.h"
 #include "ui_TForm1.h"
 
 #include "calc/Calculation.h"
 #include "catalogue/Catalogue.h"
+#include "io/RouteFile.h"
 #include "io/WholeFile.h"
 #include "line/Section.h"
 #include "present/Answers.h"
 #include "present/Messages.h"
+#include "present/RouteMessages.h"
+#include "present/RouteTables.h"
 #include "present/ShownTexts.h"
 #include "present/SpanDrawing.h"
 #include "present/WindowTexts.h"
@@ -29,6 +34,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QStatusBar>
+
+#include <system_error>
 
 // The resources live in this static library; registering them twice is harmless.
 static void InitCableUiResources() {
@@ -95,7 +102,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
         box->setCompleter(nullptr);
     }
 
-    // "Параметры расчета…" under "Сохранить отчёт…"; "Вид" > "Чертеж пролета" before "Помощь".
+    // "Открыть трассу…" and "Параметры расчета…" under "Сохранить отчёт…"; "Вид" > "Чертеж
+    // пролета" before "Помощь".
+    QAction* openRoute = ui_->N3->addAction(Text(cable::kOpenRouteItem));
+    openRoute->setObjectName(QStringLiteral("OpenRouteItem"));
+    openRoute->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     ui_->N3->addSeparator();
     QAction* parameters = ui_->N3->addAction(Text(cable::kParametersItem));
     parameters->setObjectName(QStringLiteral("ParametersItem"));
@@ -144,6 +155,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ui_->N2, &QAction::triggered, this, &TForm1::N2Click);
     connect(ui_->N4, &QAction::triggered, this, &TForm1::SaveReportClick);
+    connect(openRoute, &QAction::triggered, this, &TForm1::OpenRouteClick);
     connect(parameters, &QAction::triggered, this, &TForm1::ParametersClick);
     connect(drawing, &QAction::triggered, this, &TForm1::SpanDrawingClick);
 }
@@ -201,6 +213,9 @@ void TForm1::ParametersClick() {
         parameters_ = parametersDialog_->Parameters();
         ShowWarnings();
         ShowSpanDrawing();
+        if (routeWindow_ != nullptr) {
+            routeWindow_->ApplyClearance(parameters_.Clearance);
+        }
     }
 }
 
@@ -262,13 +277,72 @@ void TForm1::SaveReportClick() {
 }
 
 QString TForm1::ChooseReportPath() {
-    QString path = QFileDialog::getSaveFileName(
-        this, Text(cable::kSaveReportTitle),
-        QDir::home().filePath(Text(cable::kSaveReportFileName)), Text(cable::kSaveReportFilter));
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
-        path += QStringLiteral(".html");
+    return AskReportPath(this);
+}
+
+std::optional<TRouteFiles> TForm1::ChooseRouteFiles() {
+    const QString route = QFileDialog::getOpenFileName(
+        this, Text(cable::kOpenRouteTitle),
+        routeFolder_.isEmpty() ? QDir::homePath() : routeFolder_, Text(cable::kRouteFileFilter));
+    if (route.isEmpty()) {
+        return std::nullopt;
     }
-    return path;
+    routeFolder_ = QFileInfo(route).absolutePath();
+    QFileDialog dialog(this, Text(cable::kOpenProfileTitle), routeFolder_,
+                       Text(cable::kRouteFileFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setLabelText(QFileDialog::Reject, Text(cable::kWithoutProfile));
+    TRouteFiles files{route, {}};
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        files.Profile = dialog.selectedFiles().front();
+    }
+    return files;
+}
+
+void TForm1::OpenRouteClick() {
+    const std::optional<TRouteFiles> files = ChooseRouteFiles();
+    if (!files) {
+        return;
+    }
+    // Both files read, every bad row of either reported, before anything is designed.
+    const std::string routePath = files->Route.toStdString(); // UTF-8
+    const std::string profilePath = files->Profile.toStdString();
+    cable::TRouteInput route;
+    cable::TProfileInput profile;
+    std::string reading = routePath;
+    try {
+        route = cable::ReadRouteFile(routePath);
+        if (!profilePath.empty()) {
+            reading = profilePath;
+            profile = cable::ReadProfileFile(profilePath);
+        }
+    } catch (const std::system_error& e) {
+        ShowError(cable::ReadFailureMessage(reading, e.code().message()));
+        return;
+    }
+    if (!route.Ok() || !profile.Ok()) {
+        ShowError(cable::RouteFilesRefusal(routePath, route.Errors, profilePath, profile.Errors));
+        return;
+    }
+    // The request as it stands but for its span and height, which come from the route.
+    cable::TRouteDesign design =
+        cable::DesignRoute(CurrentTexts(), DecimalSeparator(), std::move(route.Supports),
+                           std::move(profile.Points), parameters_.Clearance);
+    const std::string stop = design.Route.Outcome == cable::TRouteOutcome::roFault
+                                 ? cable::RouteStopText(design)
+                                 : std::string();
+    if (routeWindow_ == nullptr) {
+        routeWindow_ = new TRouteWindow(parameters_, this);
+    }
+    routeWindow_->ShowRoute(std::move(design), QFileInfo(files->Route).fileName(),
+                            DecimalSeparator());
+    routeWindow_->show();
+    routeWindow_->raise();
+    routeWindow_->activateWindow();
+    if (!stop.empty()) {
+        ShowError(stop);
+    }
 }
 
 cable::TInputTexts TForm1::CurrentTexts() const {

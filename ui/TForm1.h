@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "calc/CalcInput.h"
 #include "present/Captions.h"
@@ -16,6 +17,7 @@ class TForm1;
 }
 class TAboutBox;
 class TDrawingWindow;
+class TRouteWindow;
 class TWarningLine;
 class QLineEdit;
 namespace cable {
@@ -23,10 +25,16 @@ struct TSection;
 struct TShownTexts;
 } // namespace cable
 
+// The files of a route: its supports and, unless Profile is empty, its ground profile.
+struct TRouteFiles {
+    QString Route;
+    QString Profile;
+};
+
 // The main window: eight inputs, thirteen results on three pages, the verdict, the buttons
-// "Рассчитать" and "Выход", the status line with the clearance warnings, the file menu that sets
-// the calculation's parameters and saves the calculation note, the view menu that opens the span's
-// drawing and the help menu.
+// "Рассчитать" and "Выход", the status line with the clearance warnings, the file menu that saves
+// the calculation note, opens a route and sets the calculation's parameters, the view menu that
+// opens the span's drawing and the help menu.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -45,11 +53,19 @@ private Q_SLOTS:
 protected:
     // Where "Сохранить отчёт…" writes the note: the file dialog's answer, empty when cancelled.
     virtual QString ChooseReportPath();
+    // The files "Открыть трассу…" reads: the file dialog's answer for the supports, then the
+    // second dialog's for the ground profile, which "Без профиля" leaves out. None when the first
+    // is cancelled.
+    virtual std::optional<TRouteFiles> ChooseRouteFiles();
 
 private:
     // "Сохранить отчёт…": the note of the current inputs with the parameters, to the file the
     // user chooses.
     void SaveReportClick();
+    // "Открыть трассу…": the route's files read and the route designed on the current request
+    // texts and the clearance of the parameters, shown in the route's window (made on first use);
+    // files with bad rows, or that cannot be read, show why in the error box and change nothing.
+    void OpenRouteClick();
     // "Параметры расчета…": the dialog, made on first use; new parameters apply at once to the
     // warnings and the drawing of the span calculated last.
     void ParametersClick();
@@ -77,4 +93,6 @@ private:
     TCalcParameters parameters_;
     TParametersDialog* parametersDialog_ = nullptr; // made on first use, as the drawing's window
     TDrawingWindow* drawingWindow_ = nullptr;
+    TRouteWindow* routeWindow_ = nullptr; // made on first use
+    QString routeFolder_;                 // where the last route was opened from
 };

@@ -6,6 +6,7 @@
 #include "ui/TDrawingWindow.h"
 #include "ui/TForm1.h"
 #include "ui/TParametersDialog.h"
+#include "ui/TRouteWindow.h"
 
 #include "present/Captions.h"
 
@@ -15,11 +16,13 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,12 +32,16 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -60,19 +67,26 @@ QString Verdict(const char* ratedLoad) {
            QStringLiteral("кН");
 }
 
-// The window with its file dialog replaced: "Сохранить отчёт…" writes to Path (nothing when it is
-// empty, as when the dialog is cancelled) and counts the times it asked.
+// The window with its file dialogs replaced: "Сохранить отчёт…" writes to Path (nothing when it is
+// empty, as when the dialog is cancelled) and counts the times it asked; "Открыть трассу…" opens
+// Route.
 class TSavingForm : public TForm1 {
 public:
     QString Path;
     int Asked = 0;
+    std::optional<TRouteFiles> Route;
 
 protected:
     QString ChooseReportPath() override {
         ++Asked;
         return Path;
     }
+    std::optional<TRouteFiles> ChooseRouteFiles() override { return Route; }
 };
+
+QString Example(const char* name) {
+    return QStringLiteral(CABLE_EXAMPLES_DIR "/") + QString::fromUtf8(name);
+}
 
 QString FileText(const QString& path) {
     QFile file(path);
@@ -151,6 +165,10 @@ private Q_SLOTS:
     void parametersRefused();
     void spanDrawing();
 
+    void routeWindow();
+    void routeFilesRefused();
+    void routeReport();
+
 private:
     template <class T> T* Find(QWidget* root, const QString& name) const;
     template <class T> T* Control(const QString& name) const { return Find<T>(form_.get(), name); }
@@ -165,6 +183,8 @@ private:
 
     // Replaces the window by one whose file dialog answers path, shown as the program shows it.
     TSavingForm* SavingForm(const QString& path);
+    // "Открыть трассу…" on files; the route's window, if one was made.
+    TRouteWindow* OpenRoute(TSavingForm* form, const TRouteFiles& files);
 
     // The designer's span: АКСа, 32 fibres, wind 3, ice 2, sag 1.5 %, height 12 m, span 180 m.
     void SetDesignersSpan();
@@ -361,9 +381,10 @@ void TWindowTest::startWindow() {
     QCOMPARE(drawing->text(), QStringLiteral("Чертеж пролета"));
     QCOMPARE(drawing->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
     QCOMPARE(view->actions(), QList<QAction*>{drawing});
-    // The dialog and the drawing's window are made when first asked for.
+    // The dialog and the drawing's and the route's windows are made when first asked for.
     QVERIFY(form_->findChild<TParametersDialog*>() == nullptr);
     QVERIFY(form_->findChild<TDrawingWindow*>() == nullptr);
+    QVERIFY(form_->findChild<TRouteWindow*>() == nullptr);
     auto* about = form_->findChild<QAction*>(QStringLiteral("N2"));
     QVERIFY(about != nullptr);
     QCOMPARE(about->text(), QStringLiteral("О программе"));
@@ -1202,12 +1223,17 @@ void TWindowTest::fileMenu() {
     QVERIFY(save != nullptr);
     QCOMPARE(save->text(), QStringLiteral("Сохранить отчёт…"));
     QCOMPARE(save->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    auto* route = form_->findChild<QAction*>(QStringLiteral("OpenRouteItem"));
+    QVERIFY(route != nullptr);
+    QCOMPARE(route->text(), QStringLiteral("Открыть трассу…"));
+    QCOMPARE(route->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     auto* parameters = form_->findChild<QAction*>(QStringLiteral("ParametersItem"));
     QVERIFY(parameters != nullptr);
     QCOMPARE(parameters->text(), QStringLiteral("Параметры расчета…"));
-    QCOMPARE(file->actions().size(), 3);
+    QCOMPARE(file->actions().size(), 4);
     QCOMPARE(file->actions().front(), save);
-    QVERIFY(file->actions()[1]->isSeparator());
+    QCOMPARE(file->actions()[1], route);
+    QVERIFY(file->actions()[2]->isSeparator());
     QCOMPARE(file->actions().back(), parameters);
     // The menu bar keeps its height: the client area is where it was.
     QCOMPARE(form_->centralWidget()->y(), menuBar->height());
@@ -1617,6 +1643,223 @@ void TWindowTest::saveReportWithParameters() {
     QVERIFY(html.contains(
         QStringLiteral("<tr><td>Требуемый габарит до земли, м</td><td></td><td>6</td></tr>")));
     QVERIFY(html.contains(kBelow6m));
+}
+
+// --- The route ---------------------------------------------------------------------------------
+
+namespace {
+
+// The supports' lines of a painted profile, along the route.
+std::vector<QLineF> SupportLines(const QGraphicsScene& scene) {
+    std::vector<QLineF> lines;
+    for (const QGraphicsItem* item : scene.items()) {
+        const auto* line = qgraphicsitem_cast<const QGraphicsLineItem*>(item);
+        if (line != nullptr && static_cast<cable::TShapeRole>(item->data(kShapeRoleData).toInt()) ==
+                                   cable::TShapeRole::srSupport) {
+            lines.push_back(line->line());
+        }
+    }
+    std::sort(lines.begin(), lines.end(),
+              [](const QLineF& a, const QLineF& b) { return a.x1() < b.x1(); });
+    return lines;
+}
+
+QRectF Visible(const QGraphicsView& view) {
+    return view.mapToScene(view.viewport()->rect()).boundingRect();
+}
+
+const QString kSpan67Warning = QStringLiteral(
+    "Габарит до земли не обеспечен: пролет 6–7 (140 м), пикет 607.4 м, максимальный гололед без "
+    "ветра — габарит 4.65 м; требуется не менее 5 м");
+
+} // namespace
+
+TRouteWindow* TWindowTest::OpenRoute(TSavingForm* form, const TRouteFiles& files) {
+    form->Route = files;
+    form->findChild<QAction*>(QStringLiteral("OpenRouteItem"))->trigger();
+    return form->findChild<TRouteWindow*>();
+}
+
+// Ctrl+O on the example route and its ground, then a clearance of 5 m: the route's window shows the
+// verdict, the warnings, 23 spans in each span table and the profile of 24 supports over the
+// ground, whole. The wheel stretches the profile about the pointer, a span's row brings the span
+// into view, "Вписать" shows the route whole again.
+void TWindowTest::routeWindow() {
+    TSavingForm* form = SavingForm(QString());
+    form->Route = TRouteFiles{Example("route.csv"), Example("ground.csv")};
+    QTest::keyClick(form, Qt::Key_O, Qt::ControlModifier);
+    auto* window = form->findChild<TRouteWindow*>();
+    QVERIFY(window != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Трасса: route.csv"));
+    QCOMPARE(Find<QLabel>(window, QStringLiteral("RouteVerdict"))->text(), Verdict("6"));
+    auto* warnings = Find<QListWidget>(window, QStringLiteral("RouteWarnings"));
+    QCOMPARE(warnings->count(), 1); // support 9а lifted
+    // The clearance of the parameters applies at once.
+    QVERIFY(SetParameters(QStringLiteral("5")));
+    QCOMPARE(warnings->count(), 7); // and six spans below 5 m
+    QCOMPARE(warnings->item(0)->text(), kSpan67Warning);
+
+    auto* sags = Find<QTableView>(window, QStringLiteral("RouteSagTable"));
+    QCOMPARE(sags->model()->rowCount(), 23);
+    QCOMPARE(Find<QTableView>(window, QStringLiteral("RouteClearanceTable"))->model()->rowCount(),
+             23);
+    std::vector<QLineF> lines = SupportLines(window->Scene());
+    QCOMPARE(lines.size(), size_t(24));
+    int ground = 0;
+    for (const QGraphicsItem* item : window->Scene().items()) {
+        ground += item->data(kShapeRoleData).toInt() == int(cable::TShapeRole::srGround);
+    }
+    QVERIFY(ground >= 2); // its band and its line
+
+    // The whole route at first.
+    QGraphicsView& view = window->View();
+    QVERIFY(Visible(view).contains(lines.front().p2()) &&
+            Visible(view).contains(lines.back().p2()));
+
+    // A notch of the wheel over the middle of span 17–18 stretches the profile and keeps the
+    // middle there.
+    const QModelIndex row = sags->model()->index(17, 1);
+    QCOMPARE(row.data().toString(), QStringLiteral("17–18"));
+    const auto middle = [&] {
+        lines = SupportLines(window->Scene());
+        return QPointF((lines[17].x1() + lines[18].x1()) / 2,
+                       (lines[17].y2() + lines[18].y2()) / 2);
+    };
+    const auto turn = [&view](QPoint pointer, int notches) {
+        QWheelEvent wheel(pointer, view.viewport()->mapToGlobal(pointer), {}, {0, 120 * notches},
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.viewport(), &wheel);
+    };
+    const QPoint pointer = view.mapFromScene(middle());
+    const qreal width = window->Scene().width();
+    turn(pointer, 1);
+    QVERIFY2(std::abs(window->Scene().width() - width * 1.25) < 1,
+             qPrintable(QString::number(window->Scene().width())));
+    QVERIFY(std::abs(view.mapFromScene(middle()).x() - pointer.x()) <= 2);
+
+    // Stretched about the route's start, the span leaves the view; its row brings its middle back.
+    turn(QPoint(0, pointer.y()), 5);
+    QVERIFY(!Visible(view).contains(middle()));
+    sags->scrollTo(row);
+    QTest::mouseClick(sags->viewport(), Qt::LeftButton, {}, sags->visualRect(row).center());
+    QVERIFY(Visible(view).contains(middle()));
+
+    window->findChild<QAction*>(QStringLiteral("FitItem"))->trigger();
+    QCOMPARE(window->Scene().width(), qreal(view.viewport()->width()));
+    lines = SupportLines(window->Scene());
+    QVERIFY(Visible(view).contains(lines.front().p2()) &&
+            Visible(view).contains(lines.back().p2()));
+
+    // The route opened again on other texts replaces it in the same window: at a sag of 0.1 % no
+    // cable holds section 7–12, whose verdict shows without a profile or tables; a sag that is no
+    // number stops the calculation with its message, in the error box as in the window.
+    SetText(QStringLiteral("Edit2"), QStringLiteral("0.1"));
+    QCOMPARE(OpenRoute(form, *form->Route), window);
+    QCOMPARE(Find<QLabel>(window, QStringLiteral("RouteVerdict"))->text(), kGiveUpVerdict);
+    QVERIFY(Find<QLabel>(window, QStringLiteral("RouteHead"))
+                ->text()
+                .endsWith(QStringLiteral(
+                    "Анкерный участок опор 7–12: ни один кабель класса не выдерживает нагрузку")));
+    QVERIFY(!window->Drawing() && window->Scene().items().isEmpty());
+    QCOMPARE(sags->model()->rowCount(), 0);
+    SetText(QStringLiteral("Edit2"), QStringLiteral("abc"));
+    QString message;
+    QVERIFY(WithModal([&] { OpenRoute(form, *form->Route); },
+                      [&](QWidget* box) {
+                          message = qobject_cast<QMessageBox*>(box)->text();
+                          box->close();
+                      }));
+    QCOMPARE(message, QStringLiteral("'abc' is not a valid floating point value (опоры 1–7)"));
+    QCOMPARE(Find<QLabel>(window, QStringLiteral("RouteMessage"))->text(), message);
+    QVERIFY(!Find<QLabel>(window, QStringLiteral("RouteVerdict"))->isVisible());
+}
+
+// Files with bad rows show every one in Russian in the error box, naming the file; a file that
+// cannot be read shows the system's reason. No route window is made, and one already open keeps
+// its route.
+void TWindowTest::routeFilesRefused() {
+    QTemporaryDir folder;
+    const auto write = [&](const char* name, const char* text) {
+        QFile file(folder.filePath(QString::fromUtf8(name)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0) {
+            qFatal("Cannot write %s", name);
+        }
+        return file.fileName();
+    };
+    const QString route = write(
+        "опоры.csv", "support,chainage,ground,height\n1,0,100,12\n2,abc,100,12\n3,200,100,0\n");
+    const QString profile = write("земля.csv", "chainage,ground\n0,100\n50,x\n");
+    const QString missing = folder.filePath(QStringLiteral("нет.csv"));
+    TSavingForm* form = SavingForm(QString());
+    const auto refusal = [&](const TRouteFiles& files) {
+        form->Route = files;
+        QString message;
+        WithModal([form] { form->findChild<QAction*>(QStringLiteral("OpenRouteItem"))->trigger(); },
+                  [&](QWidget* box) {
+                      message = qobject_cast<QMessageBox*>(box)->text();
+                      box->close();
+                  });
+        return message;
+    };
+
+    QCOMPARE(refusal({route, {}}),
+             QStringLiteral("В файле опор «") + route +
+                 QStringLiteral("»:\nстрока 2, chainage: «abc» — не число\n"
+                                "строка 3, height: высота подвеса должна быть больше 0: «0»"));
+    QVERIFY(form->findChild<TRouteWindow*>() == nullptr);
+
+    TRouteWindow* window = OpenRoute(form, {Example("route.csv"), {}});
+    QVERIFY(window != nullptr);
+    QCOMPARE(refusal({Example("route.csv"), profile}),
+             QStringLiteral("В файле профиля земли «") + profile +
+                 QStringLiteral("»:\nстрока 2, ground: «x» — не число"));
+    QCOMPARE(refusal({missing, {}}),
+             QStringLiteral("Не удалось прочитать файл «") + missing + QStringLiteral("»: ") +
+                 QString::fromStdString(
+                     std::make_error_code(std::errc::no_such_file_or_directory).message()));
+    QCOMPARE(form->findChildren<TRouteWindow*>().size(), 1);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Трасса: route.csv"));
+    QCOMPARE(Find<QTableView>(window, QStringLiteral("RouteSagTable"))->model()->rowCount(), 23);
+}
+
+// "Сохранить отчёт…" of the route's window asks with the main window's dialog and writes the
+// route's note with the parameters' title block: every support by its name in the loads' table.
+void TWindowTest::routeReport() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("трасса.html"));
+    TSavingForm* form = SavingForm(QString());
+    QVERIFY(SetParameters(QStringLiteral("5"), {QStringLiteral("ВОЛС Заречье — Луговое")}));
+    TRouteWindow* window = OpenRoute(form, {Example("route.csv"), Example("ground.csv")});
+    QVERIFY(window != nullptr);
+    QString title;
+    QVERIFY(WithModal(
+        [window] { window->findChild<QAction*>(QStringLiteral("SaveRouteReportItem"))->trigger(); },
+        [&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                title = dialog->windowTitle();
+                dialog->selectFile(path);
+                static_cast<QDialog*>(dialog)->accept(); // as its save button
+            }
+        }));
+    QCOMPARE(title, QStringLiteral("Сохранить отчёт"));
+    const QString html = FileText(path);
+    QStringList names;
+    for (int n = 1; n <= 23; ++n) {
+        names << QString::number(n);
+        if (n == 9) {
+            names << QStringLiteral("9а");
+        }
+    }
+    for (const QString& name : names) {
+        QVERIFY2(
+            html.contains(QStringLiteral("<td rowspan=\"7\">") + name + QStringLiteral("</td>")),
+            qPrintable(name));
+    }
+    QVERIFY(
+        html.contains(QStringLiteral("<tr><td>Проект</td><td>ВОЛС Заречье — Луговое</td></tr>")));
+    QVERIFY(html.contains(kSpan67Warning));
+    QCOMPARE(form->Asked, 0);
 }
 
 #include "WindowTest.moc"
