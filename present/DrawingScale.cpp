@@ -19,6 +19,30 @@ double TickStep(double range, int count) {
     return 10 * power;
 }
 
+namespace {
+
+// "раз" or "раза" after a whole number: 2, 3, 4, 22, 33… take "раза"; 12, 13, 14 do not.
+std::string_view Times(long long n) {
+    const long long tens = n % 100, units = n % 10;
+    return units >= 2 && units <= 4 && !(tens >= 12 && tens <= 14) ? "раза" : "раз";
+}
+
+} // namespace
+
+std::string VerticalScaleText(double yScale, double xScale) {
+    const double up = std::round(yScale / xScale);
+    const double down = std::round(xScale / yScale);
+    if (up >= 2) {
+        return "вертикальный масштаб увеличен в " + FormatGeneral(up, ".") + " " +
+               std::string(Times(static_cast<long long>(up)));
+    }
+    if (down >= 2) {
+        return "вертикальный масштаб уменьшен в " + FormatGeneral(down, ".") + " " +
+               std::string(Times(static_cast<long long>(down)));
+    }
+    return "масштабы по вертикали и горизонтали равны";
+}
+
 TDrawingText DrawingLabel(double x, double y, std::string text, TTextAnchor anchor) {
     TDrawingText label;
     label.X = x;

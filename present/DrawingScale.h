@@ -14,6 +14,11 @@ namespace cable {
 // A tick step of 1, 2 or 5 times a power of ten giving about count intervals over range.
 double TickStep(double range, int count);
 
+// How the height scale compares with the scale along the line, in page units per metre:
+// "вертикальный масштаб увеличен в 9 раз", "… в 2 раза", "… уменьшен в 3 раза", or "масштабы по
+// вертикали и горизонтали равны" when they differ by less than half.
+std::string VerticalScaleText(double yScale, double xScale);
+
 // A text at (x, y) with the anchor given.
 TDrawingText DrawingLabel(double x, double y, std::string text, TTextAnchor anchor);
 

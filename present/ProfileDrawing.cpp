@@ -205,8 +205,7 @@ TDrawing ProfileDrawing(const TRouteDesign& design, size_t firstSupport, size_t 
          {DrawingLabel(kLeft + plotWidth / 2, kTop + plotHeight + 34,
                        "опоры " + design.Supports[firstSupport].Name + "–" +
                            design.Supports[lastSupport].Name + ", пикеты " + General(from) + "–" +
-                           General(to) + " м; вертикальный масштаб увеличен в " +
-                           General(std::max(1.0, std::round(s.YScale / s.XScale))) + " раз",
+                           General(to) + " м; " + VerticalScaleText(s.YScale, s.XScale),
                        TTextAnchor::taMiddle)}});
     return drawing;
 }

@@ -165,13 +165,11 @@ TDrawing SectionDrawing(const TSection& section, std::optional<double> clearance
     AddSpans(drawing, s, section, height);
     const std::string what = section.Spans.size() > 1 ? "анкерный участок " + General(length) + " м"
                                                       : "пролет " + General(length) + " м";
-    drawing.Groups.push_back(
-        {TShapeRole::srCaption,
-         -1,
-         {DrawingLabel(s.X(length / 2), kTop + kPlotHeight + 40,
-                       what + "; вертикальный масштаб увеличен в " +
-                           General(std::max(1.0, std::round(s.YScale / s.XScale))) + " раз",
-                       TTextAnchor::taMiddle)}});
+    drawing.Groups.push_back({TShapeRole::srCaption,
+                              -1,
+                              {DrawingLabel(s.X(length / 2), kTop + kPlotHeight + 40,
+                                            what + "; " + VerticalScaleText(s.YScale, s.XScale),
+                                            TTextAnchor::taMiddle)}});
     return drawing;
 }
 

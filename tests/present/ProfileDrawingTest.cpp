@@ -145,7 +145,7 @@ TEST(ProfileTrueWidth, SameScaleAlongAndUp) {
         }
         const std::string& caption =
             std::get<TDrawingText>(drawing.Groups.back().Shapes.at(0)).Text;
-        EXPECT_TRUE(caption.ends_with("вертикальный масштаб увеличен в 1 раз")) << caption;
+        EXPECT_TRUE(caption.ends_with("масштабы по вертикали и горизонтали равны")) << caption;
     }
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "present/SpanDrawing.h"
 
+#include "present/DrawingScale.h"
+
 #include "tests/Factory.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +135,16 @@ TEST_F(SectionDrawingTest, CurvesDropToTheLowestPoints) {
 
 TEST(SectionDrawing, NothingToDrawWithoutLength) {
     EXPECT_FALSE(SectionDrawing(TSection{}, std::nullopt).Missing.empty());
+}
+
+// The caption compares the scales in whole times, with the Russian form the number takes.
+TEST(VerticalScaleText, TimesAndTheirForm) {
+    EXPECT_EQ(VerticalScaleText(9, 1), "вертикальный масштаб увеличен в 9 раз");
+    EXPECT_EQ(VerticalScaleText(2.2, 1), "вертикальный масштаб увеличен в 2 раза");
+    EXPECT_EQ(VerticalScaleText(22, 1), "вертикальный масштаб увеличен в 22 раза");
+    EXPECT_EQ(VerticalScaleText(12, 1), "вертикальный масштаб увеличен в 12 раз");
+    EXPECT_EQ(VerticalScaleText(1, 3), "вертикальный масштаб уменьшен в 3 раза");
+    EXPECT_EQ(VerticalScaleText(1.3, 1), "масштабы по вертикали и горизонтали равны");
 }
 
 } // namespace
