@@ -27,7 +27,7 @@ fi
 # executables by default.
 buildflags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
 cmake --preset package -DCMAKE_CXX_FLAGS="$(buildflags CPPFLAGS) $(buildflags CXXFLAGS)" \
-    -DCMAKE_EXE_LINKER_FLAGS="$(buildflags LDFLAGS)"
+    -DCMAKE_EXE_LINKER_FLAGS="$(buildflags LDFLAGS)" -DCMAKE_MODULE_LINKER_FLAGS="$(buildflags LDFLAGS)"
 cmake --build --preset package -j"$(nproc)"
 rm -rf build-package/cpack
 cpack --preset package

@@ -40,14 +40,14 @@ protected:
 };
 
 // The print module's entry, loaded once: the module lies beside the program (in the build, and on
-// Windows) or, installed, in lib/cable-selector beside its bin/. Null when it cannot be loaded;
+// Windows) or, installed, in lib/cable-selector/modules beside its bin/. Null when it cannot be loaded;
 // error then says why.
 TPrintScene LoadPrintModule(QString& error) {
     static QLibrary module;
     static TPrintScene entry = nullptr;
     const QString programFolder = QCoreApplication::applicationDirPath();
     for (const QString& folder :
-         {programFolder, programFolder + QStringLiteral("/../lib/cable-selector")}) {
+         {programFolder, programFolder + QStringLiteral("/../lib/cable-selector/modules")}) {
         if (entry != nullptr) {
             break;
         }
