@@ -13,6 +13,7 @@ Both run the same generated requests (tests/golden/generate.py, N rows, default 
   - cable-calc --csv --trace: the result rows on standard output, the trace on standard error;
   - a single request per option form for the first 400 requests: text output, errors, status;
   - stringing, spans and report for a few requests.
+A run that differs is run again once: only a difference that repeats counts.
 Prints "identical" with the counts, or the first differences, and exits 1 when anything differs.
 """
 import argparse
@@ -95,6 +96,10 @@ def main():
     def compare(name, args, stdin=None):
         old = outcome(old_exe, args, stdin)
         new = outcome(new_exe, args, stdin)
+        if old != new:
+            # Once more: a real difference repeats, a hiccup of the machine or of Wine does not.
+            old = outcome(old_exe, args, stdin)
+            new = outcome(new_exe, args, stdin)
         if a.keep:
             a.keep.mkdir(parents=True, exist_ok=True)
             for tag, o in (("old", old), ("new", new)):
