@@ -1838,7 +1838,11 @@ void TWindowTest::routeReport() {
         [&](QWidget* modal) {
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 title = dialog->windowTitle();
-                dialog->selectFile(path);
+                // The folder first, then the name in it: a whole path given to selectFile is
+                // taken apart by the dialog's file model, which on a busy machine may not have
+                // read the folder yet when the dialog is accepted.
+                dialog->setDirectory(folder.path());
+                dialog->selectFile(QStringLiteral("трасса.html"));
                 static_cast<QDialog*>(dialog)->accept(); // as its save button
             }
         }));
