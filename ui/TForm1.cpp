@@ -333,7 +333,8 @@ void TForm1::OpenRouteClick() {
                                  ? cable::RouteStopText(design)
                                  : std::string();
     if (routeWindow_ == nullptr) {
-        routeWindow_ = new TRouteWindow(parameters_, this);
+        routeWindow_ = new TRouteWindow(
+            parameters_, [this] { return ChooseReportPath(); }, this);
     }
     routeWindow_->ShowRoute(std::move(design), QFileInfo(files->Route).fileName(),
                             DecimalSeparator());

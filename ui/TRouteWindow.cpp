@@ -10,7 +10,6 @@
 #include "present/WindowTexts.h"
 #include "report/HtmlReport.h"
 #include "ui/DrawingScene.h"
-#include "ui/ReportDialog.h"
 #include "ui/TableModel.h"
 
 #include <QAction>
@@ -73,9 +72,10 @@ QTableView* MakeTable(const char* name, TTableModel* model, QWidget* parent) {
 
 } // namespace
 
-TRouteWindow::TRouteWindow(const TCalcParameters& parameters, QWidget* parent)
-    : QWidget(parent, Qt::Window), parameters_(parameters), head_(new QLabel(this)),
-      verdict_(new QLabel(this)), pages_(new QStackedWidget(this)),
+TRouteWindow::TRouteWindow(const TCalcParameters& parameters, std::function<QString()> askPath,
+                           QWidget* parent)
+    : QWidget(parent, Qt::Window), parameters_(parameters), askPath_(std::move(askPath)),
+      head_(new QLabel(this)), verdict_(new QLabel(this)), pages_(new QStackedWidget(this)),
       split_(new QSplitter(Qt::Vertical, pages_)), view_(new QGraphicsView(&scene_, split_)),
       warnings_(new QListWidget(split_)), tabs_(new QTabWidget(split_)),
       message_(new QLabel(pages_)), sagModel_(new TTableModel(this)),
@@ -412,7 +412,7 @@ void TRouteWindow::SaveReportClick() {
     data.Project = parameters_.Project.toStdString();
     data.Line = parameters_.Line.toStdString();
     data.Author = parameters_.Author.toStdString();
-    const QString path = AskReportPath(this);
+    const QString path = askPath_();
     if (path.isEmpty()) {
         return;
     }

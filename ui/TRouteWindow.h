@@ -9,6 +9,7 @@
 #include <QGraphicsScene>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,8 +38,10 @@ class TRouteWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // parameters: those of "Параметры расчета…", whose title block the note takes when it is saved.
-    explicit TRouteWindow(const TCalcParameters& parameters, QWidget* parent = nullptr);
+    // parameters: those of "Параметры расчета…", whose title block the note takes when it is saved;
+    // askPath: where the note goes, as the main window asks it (empty when the user cancels).
+    TRouteWindow(const TCalcParameters& parameters, std::function<QString()> askPath,
+                 QWidget* parent = nullptr);
     ~TRouteWindow() override;
 
     // Shows a route in place of what was shown, whole; fileName names it in the title,
@@ -79,6 +82,7 @@ private:
     void ShowError(const std::string& message);
 
     const TCalcParameters& parameters_;
+    std::function<QString()> askPath_;
     std::optional<cable::TRouteDesign> design_;
     std::string separator_;
     std::optional<cable::TDrawing> drawing_;

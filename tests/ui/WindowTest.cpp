@@ -1823,30 +1823,18 @@ void TWindowTest::routeFilesRefused() {
     QCOMPARE(Find<QTableView>(window, QStringLiteral("RouteSagTable"))->model()->rowCount(), 23);
 }
 
-// "Сохранить отчёт…" of the route's window asks with the main window's dialog and writes the
-// route's note with the parameters' title block: every support by its name in the loads' table.
+// "Сохранить отчёт…" of the route's window asks where as the main window does (its file dialog,
+// here answered by the test) and writes the route's note with the parameters' title block: every
+// support by its name in the loads' table.
 void TWindowTest::routeReport() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("трасса.html"));
-    TSavingForm* form = SavingForm(QString());
+    TSavingForm* form = SavingForm(path);
     QVERIFY(SetParameters(QStringLiteral("5"), {QStringLiteral("ВОЛС Заречье — Луговое")}));
     TRouteWindow* window = OpenRoute(form, {Example("route.csv"), Example("ground.csv")});
     QVERIFY(window != nullptr);
-    QString title;
-    QVERIFY(WithModal(
-        [window] { window->findChild<QAction*>(QStringLiteral("SaveRouteReportItem"))->trigger(); },
-        [&](QWidget* modal) {
-            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-                title = dialog->windowTitle();
-                // The folder first, then the name in it: a whole path given to selectFile is
-                // taken apart by the dialog's file model, which on a busy machine may not have
-                // read the folder yet when the dialog is accepted.
-                dialog->setDirectory(folder.path());
-                dialog->selectFile(QStringLiteral("трасса.html"));
-                static_cast<QDialog*>(dialog)->accept(); // as its save button
-            }
-        }));
-    QCOMPARE(title, QStringLiteral("Сохранить отчёт"));
+    window->findChild<QAction*>(QStringLiteral("SaveRouteReportItem"))->trigger();
+    QCOMPARE(form->Asked, 1);
     const QString html = FileText(path);
     QStringList names;
     for (int n = 1; n <= 23; ++n) {
@@ -1863,7 +1851,6 @@ void TWindowTest::routeReport() {
     QVERIFY(
         html.contains(QStringLiteral("<tr><td>Проект</td><td>ВОЛС Заречье — Луговое</td></tr>")));
     QVERIFY(html.contains(kSpan67Warning));
-    QCOMPARE(form->Asked, 0);
 }
 
 #include "WindowTest.moc"
