@@ -196,11 +196,21 @@ double TemperatureOption(const std::string& text, const char* name) {
     return temperature;
 }
 
-std::vector<double> TemperatureOptions(const std::string& fromText, const std::string& toText,
-                                       const std::string& stepText) {
-    const double from = TemperatureOption(fromText, "--from");
-    const double to = TemperatureOption(toText, "--to");
-    const double step = NumberOption(stepText, "--step");
+void AddTemperatureOptions(CLI::App& app, TTemperatureTexts& texts, const std::string& of) {
+    const std::string range = FormatGeneral(kLowestTemperature, ".") + " to " +
+                              FormatGeneral(kHighestTemperature, ".") + " °C";
+    app.add_option("--from", texts.From, "first temperature" + of + ", " + range)
+        ->capture_default_str();
+    app.add_option("--to", texts.To, "last temperature" + of + ", " + range + ", not below --from")
+        ->capture_default_str();
+    app.add_option("--step", texts.Step, "temperature step" + of + ", > 0, °C")
+        ->capture_default_str();
+}
+
+std::vector<double> TemperatureOptions(const TTemperatureTexts& texts) {
+    const double from = TemperatureOption(texts.From, "--from");
+    const double to = TemperatureOption(texts.To, "--to");
+    const double step = NumberOption(texts.Step, "--step");
     if (from > to) {
         throw TUsageError("--from must not exceed --to");
     }
@@ -209,6 +219,14 @@ std::vector<double> TemperatureOptions(const std::string& fromText, const std::s
     } catch (const std::invalid_argument& e) {
         throw TUsageError(e.what());
     }
+}
+
+void AddSupportsCsvOption(CLI::App& app, std::string& path) {
+    app.add_option("--supports-csv", path,
+                   "write the support loads as CSV to FILE ('-' for standard output), one row "
+                   "per support and case: support,chainage,kind,case,weight_span,wind_span,"
+                   "vertical,transverse,longitudinal,uplift; after a give-up the header alone")
+        ->type_name("FILE");
 }
 
 void RequireUtf8Values(CLI::App& app) {

@@ -48,10 +48,23 @@ inline constexpr size_t kMaxSectionSpans = 10000;
 // --spans: a comma-separated list of positive numbers, "80,95,110,70", at most kMaxSectionSpans.
 std::vector<double> SpansOption(const std::string& text);
 
+// --from, --to and --step as typed: the temperatures of a stringing table, °C.
+struct TTemperatureTexts {
+    std::string From = "-50";
+    std::string To = "50";
+    std::string Step = "5";
+};
+
+// Adds --from, --to and --step, their help naming what they tabulate ("of the stringing table")
+// and the range of line/Stringing.h.
+void AddTemperatureOptions(CLI::App& app, TTemperatureTexts& texts, const std::string& of);
+
 // The temperatures of --from, --to and --step; --from and --to within the stringing temperatures
 // (line/Stringing.h), as every temperature made from them.
-std::vector<double> TemperatureOptions(const std::string& fromText, const std::string& toText,
-                                       const std::string& stepText);
+std::vector<double> TemperatureOptions(const TTemperatureTexts& texts);
+
+// Adds --supports-csv FILE: the support loads of a section or a route as CSV.
+void AddSupportsCsvOption(CLI::App& app, std::string& path);
 
 // Every option's value is UTF-8 text: one that is not is a usage error naming the option and the
 // byte, "--author: invalid UTF-8 at byte 3" (TUsageError, thrown out of CLI::App::parse).

@@ -19,14 +19,14 @@ struct TRouteOptions {
     std::string Path;
     std::string Profile;
     std::string Clearance;
-    std::string From = "-50", To = "50", Step = "5";
+    TTemperatureTexts Temperatures;
     bool Csv = false;
     std::string SupportsCsv;
 };
 
 int RunRoute(const TRouteOptions& o) {
     const std::optional<double> clearance = ClearanceOption(o.Clearance);
-    const std::vector<double> temperatures = TemperatureOptions(o.From, o.To, o.Step);
+    const std::vector<double> temperatures = TemperatureOptions(o.Temperatures);
     const std::optional<TRouteDesign> design =
         ReadRouteDesign(o.Texts, o.Path, o.Profile, clearance);
     if (!design) {
@@ -94,20 +94,10 @@ TCommand AddRouteCommand(CLI::App& tool) {
                      "required distance between the cable and the ground, m, in a span whose "
                      "support names none")
         ->type_name("M");
-    command->add_option("--from", o->From, "first temperature of the stringing tables, °C")
-        ->capture_default_str();
-    command->add_option("--to", o->To, "last temperature of the stringing tables, °C")
-        ->capture_default_str();
-    command->add_option("--step", o->Step, "temperature step of the stringing tables, °C")
-        ->capture_default_str();
+    AddTemperatureOptions(*command, o->Temperatures, " of the stringing tables");
     command->add_flag("--csv-out", o->Csv,
                       std::string("write CSV, one row per span: ") + kRouteCsvHeader);
-    command
-        ->add_option(
-            "--supports-csv", o->SupportsCsv,
-            "write the support loads as CSV to FILE ('-' for standard output), one row per "
-            "support and case")
-        ->type_name("FILE");
+    AddSupportsCsvOption(*command, o->SupportsCsv);
     return {command, [o] { return RunRoute(*o); }};
 }
 

@@ -18,7 +18,7 @@ struct TSectionOptions {
     TInputTexts Texts;
     std::string Spans;
     std::string Clearance;
-    std::string From = "-50", To = "50", Step = "5";
+    TTemperatureTexts Temperatures;
     bool Csv = false;
     std::string SupportsCsv; // where the support loads go as CSV; none when empty
 };
@@ -26,7 +26,7 @@ struct TSectionOptions {
 int RunSection(const TSectionOptions& o) {
     const std::vector<double> spans = SpansOption(o.Spans);
     const std::optional<double> clearance = ClearanceOption(o.Clearance);
-    const std::vector<double> temperatures = TemperatureOptions(o.From, o.To, o.Step);
+    const std::vector<double> temperatures = TemperatureOptions(o.Temperatures);
     const TSection section = cable::RunSection(o.Texts, spans, ".");
     if (!section.Ok()) {
         return CalcFailure(section.Fault);
@@ -70,21 +70,10 @@ TCommand AddSectionCommand(CLI::App& tool) {
     AddRequestOptions(*command, o->Texts, &request);
     command->add_option("--spans", o->Spans, kSpansHelp)->required()->excludes(request.front());
     command->add_option("--clearance", o->Clearance, kClearanceHelp)->type_name("M");
-    command->add_option("--from", o->From, "first temperature of the stringing table, °C")
-        ->capture_default_str();
-    command->add_option("--to", o->To, "last temperature of the stringing table, °C")
-        ->capture_default_str();
-    command->add_option("--step", o->Step, "temperature step of the stringing table, > 0, °C")
-        ->capture_default_str();
+    AddTemperatureOptions(*command, o->Temperatures, " of the stringing table");
     command->add_flag("--csv-out", o->Csv,
                       std::string("write CSV, one row per span: ") + kSectionCsvHeader);
-    command
-        ->add_option(
-            "--supports-csv", o->SupportsCsv,
-            "write the support loads as CSV to FILE ('-' for standard output), one row per "
-            "support and case: support,chainage,kind,case,weight_span,wind_span,vertical,"
-            "transverse,longitudinal,uplift; after a give-up the header alone")
-        ->type_name("FILE");
+    AddSupportsCsvOption(*command, o->SupportsCsv);
     return {command, [o] { return RunSection(*o); }};
 }
 

@@ -20,7 +20,7 @@ namespace {
 struct TStringingOptions {
     TInputTexts Texts;
     std::optional<int> Row;
-    std::string From = "-50", To = "50", Step = "5";
+    TTemperatureTexts Temperatures;
     bool Csv = false;
 };
 
@@ -33,7 +33,7 @@ int RunStringing(const TStringingOptions& o) {
                           named->Designation + " (rows 0 to " +
                           std::to_string(named->Candidates.size() - 1) + ")");
     }
-    const std::vector<double> temperatures = TemperatureOptions(o.From, o.To, o.Step);
+    const std::vector<double> temperatures = TemperatureOptions(o.Temperatures);
     // With a row given, the walk is not run: its table is wanted whatever the walk would choose.
     const TCalculation calculation =
         o.Row ? ParseRequest(o.Texts, ".") : RunCalculation(o.Texts, ".");
@@ -74,9 +74,7 @@ TCommand AddStringingCommand(CLI::App& tool) {
     AddRequestOptions(*command, o->Texts);
     command->add_option("--row", o->Row,
                         "tabulate this row of the family's catalogue instead, 0 the first");
-    command->add_option("--from", o->From, "first temperature, °C")->capture_default_str();
-    command->add_option("--to", o->To, "last temperature, °C")->capture_default_str();
-    command->add_option("--step", o->Step, "temperature step, > 0, °C")->capture_default_str();
+    AddTemperatureOptions(*command, o->Temperatures, "");
     command->add_flag("--csv-out", o->Csv, "write CSV: temperature,sag,tension (m and kN)");
     return {command, [o] { return RunStringing(*o); }};
 }
