@@ -2,11 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ReportDialog.h"
 
+#include "io/WholeFile.h"
+#include "present/Messages.h"
 #include "present/WindowTexts.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+#include <system_error>
 
 namespace {
 
@@ -24,4 +30,16 @@ QString AskReportPath(QWidget* parent) {
         path += QStringLiteral(".html");
     }
     return path;
+}
+
+void WriteReport(QWidget* parent, const QString& path, const std::string& page) {
+    const std::string file = path.toStdString(); // UTF-8
+    if (const std::error_code error = cable::io::WriteFileWhole(file, page)) {
+        ShowErrorBox(parent, cable::SaveFailureMessage(file, error.message()));
+    }
+}
+
+void ShowErrorBox(QWidget* parent, const std::string& message) {
+    QMessageBox::critical(parent, QGuiApplication::applicationDisplayName(),
+                          QString::fromStdString(message), QMessageBox::Ok);
 }

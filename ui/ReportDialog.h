@@ -4,8 +4,16 @@
 
 #include <QString>
 
+#include <string>
+
 class QWidget;
 
 // Where "Сохранить отчёт…" writes a note, asked with the file dialog over parent: a page HTML in
 // the home folder at first; ".html" added to a name without a suffix. Empty when cancelled.
 QString AskReportPath(QWidget* parent);
+
+// Writes a note's page to path as a whole; a failure shows the error box over parent.
+void WriteReport(QWidget* parent, const QString& path, const std::string& page);
+
+// The application's standard error box over parent: the message, an OK button, modal.
+void ShowErrorBox(QWidget* parent, const std::string& message);

@@ -12,7 +12,6 @@
 #include "calc/Calculation.h"
 #include "catalogue/Catalogue.h"
 #include "io/RouteFile.h"
-#include "io/WholeFile.h"
 #include "line/Section.h"
 #include "present/Answers.h"
 #include "present/Messages.h"
@@ -28,11 +27,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
-#include <QMessageBox>
 #include <QStatusBar>
 
 #include <system_error>
@@ -174,7 +171,7 @@ void TForm1::Button1Click() {
     ShowWarnings();
     ShowSpanDrawing();
     if (!section_->Ok()) {
-        ShowError(cable::FaultMessage(section_->Fault));
+        ShowErrorBox(this, cable::FaultMessage(section_->Fault));
     }
 }
 
@@ -262,18 +259,14 @@ void TForm1::SaveReportClick() {
     request.Author = parameters_.Author.toStdString();
     const cable::TReportData data = cable::CollectReport(request, DecimalSeparator());
     if (!data.Ok()) {
-        ShowError(cable::FaultMessage(data.Fault()));
+        ShowErrorBox(this, cable::FaultMessage(data.Fault()));
         return;
     }
     const QString path = ChooseReportPath();
     if (path.isEmpty()) {
         return;
     }
-    const std::string file = path.toStdString(); // UTF-8
-    if (const std::error_code error =
-            cable::io::WriteFileWhole(file, cable::RenderHtmlReport(data))) {
-        ShowError(cable::SaveFailureMessage(file, error.message()));
-    }
+    WriteReport(this, path, cable::RenderHtmlReport(data));
 }
 
 QString TForm1::ChooseReportPath() {
@@ -318,11 +311,12 @@ void TForm1::OpenRouteClick() {
             profile = cable::ReadProfileFile(profilePath);
         }
     } catch (const std::system_error& e) {
-        ShowError(cable::ReadFailureMessage(reading, e.code().message()));
+        ShowErrorBox(this, cable::ReadFailureMessage(reading, e.code().message()));
         return;
     }
     if (!route.Ok() || !profile.Ok()) {
-        ShowError(cable::RouteFilesRefusal(routePath, route.Errors, profilePath, profile.Errors));
+        ShowErrorBox(
+            this, cable::RouteFilesRefusal(routePath, route.Errors, profilePath, profile.Errors));
         return;
     }
     // The request as it stands but for its span and height, which come from the route.
@@ -342,7 +336,7 @@ void TForm1::OpenRouteClick() {
     routeWindow_->raise();
     routeWindow_->activateWindow();
     if (!stop.empty()) {
-        ShowError(stop);
+        ShowErrorBox(this, stop);
     }
 }
 
@@ -357,10 +351,4 @@ cable::TInputTexts TForm1::CurrentTexts() const {
     texts.Terrain = ui_->ComboBox1->currentText().toStdString();
     texts.SuspensionHeight = ui_->Edit18->text().toStdString();
     return texts;
-}
-
-// The application's standard error box: the message, an OK button, modal.
-void TForm1::ShowError(const std::string& message) {
-    QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
-                          QString::fromStdString(message), QMessageBox::Ok);
 }

@@ -77,7 +77,6 @@ private:
     cable::TInputTexts CurrentTexts() const;
     // Writes the texts a calculation reached into their controls; the others keep theirs.
     void Show(const cable::TShownTexts& shown);
-    void ShowError(const std::string& message);
 
     std::unique_ptr<Ui::TForm1> ui_;
     // The control of each of the thirteen numeric results; the verdict goes to Label11.

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TRouteWindow.h"
 
-#include "io/WholeFile.h"
 #include "present/LineTables.h"
 #include "present/Messages.h"
 #include "present/ProfileDrawing.h"
@@ -10,16 +9,15 @@
 #include "present/WindowTexts.h"
 #include "report/HtmlReport.h"
 #include "ui/DrawingScene.h"
+#include "ui/ReportDialog.h"
 #include "ui/TableModel.h"
 
 #include <QAction>
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -405,7 +403,7 @@ void TRouteWindow::SaveReportClick() {
     cable::TRouteReportData data = cable::CollectRouteReport(*design_);
     for (const cable::TSectionStringing& stringing : data.Stringings) {
         if (!stringing.Ok()) {
-            ShowError(cable::FaultMessage(stringing.Fault));
+            ShowErrorBox(this, cable::FaultMessage(stringing.Fault));
             return;
         }
     }
@@ -416,15 +414,5 @@ void TRouteWindow::SaveReportClick() {
     if (path.isEmpty()) {
         return;
     }
-    const std::string file = path.toStdString(); // UTF-8
-    if (const std::error_code error =
-            cable::io::WriteFileWhole(file, cable::RenderRouteReport(data))) {
-        ShowError(cable::SaveFailureMessage(file, error.message()));
-    }
-}
-
-// The application's standard error box, over this window.
-void TRouteWindow::ShowError(const std::string& message) {
-    QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
-                          QString::fromStdString(message), QMessageBox::Ok);
+    WriteReport(this, path, cable::RenderRouteReport(data));
 }

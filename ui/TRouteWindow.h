@@ -79,7 +79,6 @@ private:
     void ScrollTo(double x, int viewportX);
     void Mark(double fromX, double toX);
     void SaveReportClick();
-    void ShowError(const std::string& message);
 
     const TCalcParameters& parameters_;
     std::function<QString()> askPath_;
