@@ -5,6 +5,7 @@
 #include "io/WholeFile.h"
 #include "present/Messages.h"
 #include "present/WindowTexts.h"
+#include "ui/QtText.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -13,14 +14,6 @@
 #include <QMessageBox>
 
 #include <system_error>
-
-namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 QString AskReportPath(QWidget* parent) {
     QString path = QFileDialog::getSaveFileName(

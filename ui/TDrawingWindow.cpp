@@ -5,6 +5,7 @@
 #include "present/WindowTexts.h"
 #include "ui/DrawingScene.h"
 #include "ui/PrintDrawing.h"
+#include "ui/QtText.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -21,10 +22,6 @@ namespace {
 
 constexpr QSize kStartSize(700, 420);
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A view that scales its scene to fit whenever its size changes, keeping the proportions.
 class TFittedView : public QGraphicsView {
 public:
@@ -40,8 +37,8 @@ protected:
 };
 
 // The print module's entry, loaded once: the module lies beside the program (in the build, and on
-// Windows) or, installed, in lib/cable-selector/modules beside its bin/. Null when it cannot be loaded;
-// error then says why.
+// Windows) or, installed, in lib/cable-selector/modules beside its bin/. Null when it cannot be
+// loaded; error then says why.
 TPrintScene LoadPrintModule(QString& error) {
     static QLibrary module;
     static TPrintScene entry = nullptr;

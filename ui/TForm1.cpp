@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TForm1.h"
 
+#include "ui/QtText.h"
 #include "ui/ReportDialog.h"
 #include "ui/TAboutBox.h"
 #include "ui/TDrawingWindow.h"
@@ -55,10 +56,6 @@ QFont PixelFont(QFont font, int pixels) {
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setPixelSize(pixels);
     return font;
-}
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The separator of the user's locale, for the input texts and the results alike.

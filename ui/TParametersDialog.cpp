@@ -4,6 +4,7 @@
 
 #include "calc/NumberText.h"
 #include "present/WindowTexts.h"
+#include "ui/QtText.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -17,10 +18,6 @@
 namespace {
 
 constexpr int kFieldWidth = 300;
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QLineEdit* Field(QWidget* parent, const char* name) {
     auto* edit = new QLineEdit(parent);

@@ -9,6 +9,7 @@
 #include "present/WindowTexts.h"
 #include "report/HtmlReport.h"
 #include "ui/DrawingScene.h"
+#include "ui/QtText.h"
 #include "ui/ReportDialog.h"
 #include "ui/TableModel.h"
 
@@ -48,10 +49,6 @@ constexpr double kLeastMarkWidth = 12;
 // The red of the warnings, and the mark's blue.
 const QColor kWarningColour(0xbb, 0x00, 0x00);
 const QColor kMarkColour(0x2a, 0x6f, 0xdb, 0x30);
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QTableView* MakeTable(const char* name, TTableModel* model, QWidget* parent) {
     auto* table = new QTableView(parent);
