@@ -55,6 +55,14 @@ inline TInputTexts DesignersSite(const char* span) {
                     {TRequestField::rfSuspensionHeight, "12"}});
 }
 
+// The reference tension section: АКМб on spans of 80, 95, 110 and 70 m (ruling span
+// √(3043375 / 355) = 92.58988780608637 m), suspended at 12 m, the window's defaults otherwise.
+// Its lowest points are 9.04, 7.83, 6.41 and 9.73 m.
+inline TInputTexts SectionRequest() {
+    return Request({{TRequestField::rfFamily, "АКМб"}, {TRequestField::rfSuspensionHeight, "12"}});
+}
+inline const std::vector<double> kSectionSpans = {80, 95, 110, 70};
+
 // The message a calculation stopped with, "" when it reached its verdict.
 inline std::string Message(const TCalculation& calculation) {
     return FaultMessage(calculation.Fault);

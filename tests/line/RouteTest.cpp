@@ -213,10 +213,8 @@ TEST_F(SlopedRoute, ProfileOutsideTheSpansIsLeftOut) {
 // On level ground with the supports at one height and no anchors but the ends, a route is the
 // section of its spans: the same calculation, sags, lowest points and support loads.
 TEST(Route, LevelRouteIsTheSection) {
-    TInputTexts texts;
-    texts.Family = "АКМб";
-    texts.SuspensionHeight = "12";
-    const TSection section = RunSection(texts, {80, 95, 110, 70}, ".");
+    const TInputTexts texts = factory::SectionRequest();
+    const TSection section = RunSection(texts, factory::kSectionSpans, ".");
     ASSERT_TRUE(section.Ok());
     std::vector<TRouteSupport> supports;
     for (double chainage : {0.0, 80.0, 175.0, 285.0, 355.0}) {

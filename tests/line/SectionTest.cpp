@@ -123,10 +123,7 @@ TEST(Section, GiveUpShowsTheStrongestCable) {
 // requested sag percentage, so at +20 °C the 80 m span hangs 1 % · 80² / l_r =
 // 64 / 92.58988780608637 = 0.69122019 m, and the 110 m span 121 / 92.5899 = 1.30683817 m.
 TEST(Section, SagsScaleWithTheSquareOfTheSpan) {
-    TInputTexts texts;
-    texts.Family = "АКМб";
-    texts.SuspensionHeight = "12";
-    const TSection section = RunSection(texts, {80, 95, 110, 70}, ".");
+    const TSection section = RunSection(factory::SectionRequest(), factory::kSectionSpans, ".");
     ASSERT_TRUE(section.Ok());
     EXPECT_NEAR(section.RulingSpan, 92.58988780608637, 1e-12);
     EXPECT_EQ(section.Calculation.Input.Span, section.RulingSpan);

@@ -149,11 +149,8 @@ TEST_F(HandSetCable, AnchorTakesTheDifferenceOfTheTensions) {
 // every case add up to the load per metre times the section's length; only the two ends take the
 // tension of the ruling span.
 TEST(SupportLoads, SectionCarriesItsWholeWeight) {
-    TInputTexts texts;
-    texts.Family = "АКМб";
-    texts.SuspensionHeight = "12";
-    const std::vector<double> spans = {80, 95, 110, 70};
-    const TSection section = RunSection(texts, spans, ".");
+    const std::vector<double>& spans = factory::kSectionSpans;
+    const TSection section = RunSection(factory::SectionRequest(), spans, ".");
     ASSERT_TRUE(section.Ok());
     ASSERT_EQ(section.Supports.size(), 5u);
     const double length = std::accumulate(spans.begin(), spans.end(), 0.0); // 355 m

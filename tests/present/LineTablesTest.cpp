@@ -50,10 +50,7 @@ TEST(ClearanceWarnings, BelowTheGroundAlways) {
 
 // Per span the warning names the span by its number and length.
 TEST(ClearanceWarnings, SectionNamesTheSpan) {
-    TInputTexts texts;
-    texts.Family = "АКМб";
-    texts.SuspensionHeight = "12";
-    const TSection section = RunSection(texts, {80, 95, 110, 70}, ".");
+    const TSection section = RunSection(factory::SectionRequest(), factory::kSectionSpans, ".");
     ASSERT_TRUE(section.Ok());
     // Lowest points 9.04, 7.83, 6.41 and 9.73 m: 8 m fails in the second and third span.
     const std::vector<std::string> warnings = ClearanceWarnings(section, 8.0, ".");
@@ -72,10 +69,7 @@ std::string Joined(const TTableRow& row) {
 }
 
 TEST(SectionCsvTable, OneRowPerSpanInTheGivenOrder) {
-    TInputTexts texts;
-    texts.Family = "АКМб";
-    texts.SuspensionHeight = "12";
-    const TSection section = RunSection(texts, {80, 95, 110, 70}, ".");
+    const TSection section = RunSection(factory::SectionRequest(), factory::kSectionSpans, ".");
     ASSERT_TRUE(section.Ok());
     const TTable table = SectionCsvTable(section, std::nullopt);
     EXPECT_EQ(table.Columns,

@@ -58,10 +58,7 @@ std::vector<const TShapeGroup*> GroupsOf(const TDrawing& drawing, TShapeRole rol
 class SectionDrawingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TInputTexts texts;
-        texts.Family = "АКМб";
-        texts.SuspensionHeight = "12";
-        section_ = RunSection(texts, {80, 95, 110, 70}, ".");
+        section_ = RunSection(factory::SectionRequest(), factory::kSectionSpans, ".");
         ASSERT_TRUE(section_.Ok());
         drawing_ = SectionDrawing(section_, 8.0);
         ASSERT_TRUE(drawing_.Missing.empty());

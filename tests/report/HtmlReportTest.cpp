@@ -61,9 +61,8 @@ TEST(HtmlReport, EscapesTheUsersTexts) {
 // version, the spans, every table, and one drawing with each case's curve in each span.
 TEST(HtmlReport, SectionNote) {
     TReportRequest request;
-    request.Texts.Family = "АКМб";
-    request.Texts.SuspensionHeight = "12";
-    request.Spans = {80, 95, 110, 70};
+    request.Texts = factory::SectionRequest();
+    request.Spans = factory::kSectionSpans;
     request.Clearance = 8;
     request.Project = "ВОЛС «Северная» <этап 2> & Co";
     request.Line = "ВЛ 10 кВ Л-12";
