@@ -83,7 +83,13 @@ TLevels ProfileLevels(const TRouteDesign& design, const std::vector<TGroundPoint
         high = std::max(high, route.Supports[j].Level);
         if (j < lastSupport) {
             const TRouteSpan& span = route.Spans[j];
-            high = std::max(high, design.Supports[j].Ground + span.RequiredClearance.value_or(0));
+            if (span.RequiredClearance) {
+                // The clearance line follows the ground of the whole span, over its knolls too.
+                for (const TGroundPoint& p : GroundBetween(ground, design.Supports[j].Chainage,
+                                                           design.Supports[j + 1].Chainage)) {
+                    high = std::max(high, p.Ground + *span.RequiredClearance);
+                }
+            }
             low = std::min(low, span.Least.Point.Ground + span.Least.Point.Clearance);
         }
     }

@@ -80,6 +80,29 @@ TEST(ProfileDrawing, EverythingAtItsLevel) {
     EXPECT_EQ(span, 4u);
 }
 
+// A knoll in mid-span between two low supports: the clearance line over it stands higher than
+// either support's top (108 + 6 = 114 m against 110 m), and the plot reaches up to it.
+TEST(ProfileDrawing, ClearanceLineOverAKnollWithinThePlot) {
+    const std::vector<TRouteSupport> supports = {{"1", 0, 100, 10, 0, R::srAnchor, {}},
+                                                 {"2", 200, 100, 10, 0, R::srAnchor, {}}};
+    const TRouteDesign design = DesignRoute(TInputTexts{}, ".", supports, {{100, 108}}, 6.0);
+    ASSERT_TRUE(design.Route.Ok());
+    const TDrawing drawing = ProfileDrawing(design, 0, 1, 640, 300);
+    ASSERT_TRUE(drawing.Missing.empty());
+    const TLevelScale levels = LevelScale(drawing);
+    double highest = drawing.Height; // page y grows downwards
+    for (const TShapeGroup& group : drawing.Groups) {
+        if (group.Role == TShapeRole::srClearance) {
+            for (const TDrawingPoint& point : std::get<TDrawingPolyline>(group.Shapes[0]).Points) {
+                highest = std::min(highest, point.Y);
+            }
+        }
+    }
+    EXPECT_NEAR(highest, levels.Page(114), 1e-9);
+    EXPECT_LT(highest, levels.Page(110)) << "above the supports' tops";
+    EXPECT_GT(highest, 0) << "on the page, not cut at its top";
+}
+
 // 49 spans of 60 to 150 m: pages one after another from the first support to the last, each
 // span's label (46 page units) within its width at its page's scale.
 TEST(ProfilePages, EverySpanOnceAndLegible) {
