@@ -4,6 +4,7 @@
 
 #include "line/Section.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -112,9 +113,9 @@ bool WalkSections(TFpGuard& guard, const TInputTexts& texts, std::string_view de
     return true;
 }
 
-// The route's cable at every section's ruling span: the walk's own figures where it stopped at
-// the route's row, else one evaluation. False after a fault, the route stopped there.
-bool EvaluateRouteCable(TFpGuard& guard, TRoute& route) {
+// The route's cable at one row, at every section's ruling span: the walk's own figures where it
+// stopped at that row, else one evaluation. False after a fault, the route stopped there.
+bool EvaluateRowInSections(TFpGuard& guard, TRoute& route) {
     const TCableFamily& family = *route.Family;
     route.Cable = family.Candidates.at(static_cast<size_t>(route.Row));
     for (TRouteSection& section : route.Sections) {
@@ -137,6 +138,37 @@ bool EvaluateRouteCable(TFpGuard& guard, TRoute& route) {
         }
     }
     return true;
+}
+
+// The route's cable: the strongest row any section's walk stopped at, and further up the class
+// while it does not hold in some section (its criterion there not below the row's permissible
+// load), as that section's own walk would go on; a section whose criterion exceeds the class's
+// strongest cable gives the route up. In the catalogue a stronger row has always held where a
+// weaker one did, so this goes up only where that stops being true. False when the route stopped.
+bool EvaluateRouteCable(TFpGuard& guard, TRoute& route) {
+    const TCableFamily& family = *route.Family;
+    const int last = family.LastRow(route.Sections.front().Input.FiberClass);
+    const double strongestLoad = family.Candidates.at(static_cast<size_t>(last)).PermissibleLoad;
+    for (;;) {
+        if (!EvaluateRowInSections(guard, route)) {
+            return false;
+        }
+        const auto failing =
+            std::find_if(route.Sections.begin(), route.Sections.end(), [&](const auto& section) {
+                return !(section.Criterion < route.Cable.PermissibleLoad);
+            });
+        if (failing == route.Sections.end()) {
+            return true;
+        }
+        if (failing->Criterion > strongestLoad) {
+            Stop(route, TRouteOutcome::roGiveUp, failing->FirstSupport, failing->LastSupport);
+            return false;
+        }
+        if (route.Row + family.Step() > last) {
+            return true; // equal to the strongest cable's load: the walk's end of the class
+        }
+        route.Row += family.Step();
+    }
 }
 
 // The figures of every span: its sags, the cable's lowest points and its least clearance.
