@@ -16,18 +16,6 @@
 namespace cable {
 namespace {
 
-// The column of a header name, among the route's and the profile's.
-TRouteColumn ColumnOf(const std::string& name) {
-    const std::string key = HeaderKey(name);
-    for (int c = static_cast<int>(TRouteColumn::rcSupport);
-         c <= static_cast<int>(TRouteColumn::rcClearance); ++c) {
-        if (ColumnName(static_cast<TRouteColumn>(c)) == key) {
-            return static_cast<TRouteColumn>(c);
-        }
-    }
-    return TRouteColumn::rcNone;
-}
-
 void DropRecords(TRouteInput& input) {
     input.Supports.clear();
 }
@@ -35,9 +23,9 @@ void DropRecords(TProfileInput& input) {
     input.Points.clear();
 }
 
-// Reads a table's records into Reader: header first, each field of a column the tables know
+// Reads a table's records into Reader: header first, each field of a column the table reads
 // checked for UTF-8 (a bad one handed over with U+FFFD in place of its bad bytes, so that the
-// reader numbers every row, and reported here).
+// reader numbers every row, and reported here as the field's one error).
 template <class Reader, class Input> Input ReadTable(const std::string& path) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(io::OpenUtf8Path(path, "rb"),
                                                          &std::fclose);
@@ -45,7 +33,6 @@ template <class Reader, class Input> Input ReadTable(const std::string& path) {
         throw std::system_error(errno, std::generic_category(), "open");
     }
     std::optional<Reader> reader;
-    std::vector<TRouteColumn> columns;
     std::vector<TRouteError> errors;
     int row = 0;
     const auto read = [&](char* buffer, size_t size) {
@@ -59,21 +46,19 @@ template <class Reader, class Input> Input ReadTable(const std::string& path) {
         ReadCsv(read, [&](const TCsvDialect& dialect, TCsvRecord& record) {
             if (!reader) {
                 reader.emplace(dialect.DecimalSeparator);
-                for (const std::string& name : record) {
-                    columns.push_back(ColumnOf(name));
-                }
                 reader->Header(record);
                 return;
             }
             ++row;
-            for (size_t f = 0; f < record.size() && f < columns.size(); ++f) {
-                if (columns[f] == TRouteColumn::rcNone) {
+            for (size_t f = 0; f < record.size(); ++f) {
+                const TRouteColumn column = reader->ColumnAt(f);
+                if (column == TRouteColumn::rcNone) {
                     continue;
                 }
                 if (const std::optional<size_t> bad = FindInvalidUtf8(record[f])) {
                     TRouteError error;
                     error.Row = row;
-                    error.Column = columns[f];
+                    error.Column = column;
                     error.Kind = TRouteErrorKind::reInvalidUtf8;
                     error.Count = *bad + 1;
                     errors.push_back(std::move(error));
@@ -94,6 +79,14 @@ template <class Reader, class Input> Input ReadTable(const std::string& path) {
     }
     Input input = reader->Finish();
     if (!errors.empty()) {
+        // What the reader found in a field that is not UTF-8 (its text with U+FFFD is no number,
+        // no kind) is said by the UTF-8 error already.
+        std::erase_if(input.Errors, [&](const TRouteError& found) {
+            return std::any_of(errors.begin(), errors.end(), [&](const TRouteError& utf8) {
+                return utf8.Kind == TRouteErrorKind::reInvalidUtf8 && utf8.Row == found.Row &&
+                       utf8.Column == found.Column;
+            });
+        });
         input.Errors.insert(input.Errors.end(), errors.begin(), errors.end());
         std::stable_sort(input.Errors.begin(), input.Errors.end(),
                          [](const TRouteError& a, const TRouteError& b) {

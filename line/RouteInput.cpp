@@ -61,6 +61,16 @@ void ReadHeader(TTableReading& reading, std::span<const std::string> names,
     }
 }
 
+// The column read at a row's field: the one whose position it is.
+TRouteColumn ColumnAt(const TTableReading& reading, size_t field) {
+    for (size_t c = 0; c < reading.Positions.size(); ++c) {
+        if (reading.Positions[c] == field) {
+            return static_cast<C>(c);
+        }
+    }
+    return C::rcNone;
+}
+
 // Whether the next row has the header's width; counts it either way.
 bool StartRow(TTableReading& reading, std::span<const std::string> fields) {
     ++reading.Row;
@@ -160,6 +170,10 @@ void TRouteReader::Header(std::span<const std::string> names) {
     ReadHeader(reading_, names, kSupportColumns, kOptionalColumns);
 }
 
+TRouteColumn TRouteReader::ColumnAt(size_t field) const {
+    return cable::ColumnAt(reading_, field);
+}
+
 void TRouteReader::Row(std::span<const std::string> fields) {
     if (!StartRow(reading_, fields)) {
         return;
@@ -232,6 +246,10 @@ TProfileReader::TProfileReader(std::string_view decimalSeparator)
 
 void TProfileReader::Header(std::span<const std::string> names) {
     ReadHeader(reading_, names, kProfileColumns, {});
+}
+
+TRouteColumn TProfileReader::ColumnAt(size_t field) const {
+    return cable::ColumnAt(reading_, field);
 }
 
 void TProfileReader::Row(std::span<const std::string> fields) {

@@ -125,6 +125,8 @@ public:
     void Header(std::span<const std::string> names);
     void Row(std::span<const std::string> fields);
     TRouteInput Finish();
+    // The column the table reads at a row's field, rcNone for a field it ignores (after Header).
+    TRouteColumn ColumnAt(size_t field) const;
 
 private:
     TTableReading reading_;
@@ -139,6 +141,7 @@ public:
     void Header(std::span<const std::string> names);
     void Row(std::span<const std::string> fields);
     TProfileInput Finish();
+    TRouteColumn ColumnAt(size_t field) const; // as TRouteReader's
 
 private:
     TTableReading reading_;
