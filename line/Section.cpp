@@ -96,7 +96,9 @@ TSection ScaleSection(TCalculation calculation, std::vector<double> lengths,
             span.FarFromRuling = FarFromRulingSpan(length, section.RulingSpan);
             section.Spans.push_back(span);
         }
-        if (!strongest) {
+        // The cable's seven cases and the support loads only for a cable that holds the load:
+        // nothing shows them after a give-up, and a fault in them must not replace its verdict.
+        if (!section.GaveUp) {
             section.Cable = MakeSectionCable(guard, section.RulingSpan, section.Calculation.Site,
                                              candidate.Row, candidate.Cable, results);
             section.Supports = ComputeLevelSupports(
@@ -172,7 +174,7 @@ TSectionStringing ComputeSectionStringing(const TSection& section,
         stringing.Fault = section.Fault;
         return stringing;
     }
-    if (section.Strongest) {
+    if (section.GaveUp) {
         return {}; // no table for a cable that does not hold the load
     }
     return ScaleStringing(

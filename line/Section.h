@@ -53,7 +53,8 @@ struct TSection {
     TCalculation Calculation;    // of one span of the ruling span's length
     bool GaveUp = false;         // no cable of the class holds the load
     // With gfStrongest after a give-up: the class's strongest cable evaluated at the ruling span,
-    // whose figures Spans then hold; the section has no supports nor stringing table then.
+    // whose figures Spans then hold. After any give-up the section has no Cable, no supports and
+    // no stringing table.
     std::optional<TCandidateEvaluation> Strongest;
     std::vector<TSectionSpan> Spans; // of the verdict's candidate; empty after a fault
     TSectionCable Cable;             // the verdict's candidate with the case of the greatest wind
@@ -72,7 +73,7 @@ struct TSection {
 
 // The section's figures from a calculation whose span is the ruling span of lengths (for one span,
 // the span itself): every span's sags and lowest points, and the support loads; after a give-up,
-// whose figures giveUp says, and with gfStrongest no support loads.
+// the sags and lowest points of the cable giveUp says, and no support loads.
 TSection ScaleSection(TCalculation calculation, std::vector<double> lengths, TGiveUpFigures giveUp);
 
 // The whole calculation of one request, scaled to its own span: the lowest points and support loads
