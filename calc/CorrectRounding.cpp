@@ -4,9 +4,7 @@
 
 #include "calc/WideInteger.h"
 
-#include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>

@@ -64,10 +64,6 @@ TSectionCable MakeSectionCable(TFpGuard& guard, double rulingSpan, const TSiteCl
     return sectionCable;
 }
 
-double SupportWindLoad(TFpGuard& guard, const TSectionCable& cable, size_t c, double windSpan) {
-    return WindLoadWithKl(guard, cable, c, SpanLengthCoefficient(windSpan));
-}
-
 TSupport ComputeSupport(TFpGuard& guard, const TSupportPlace& place) {
     TSupport support;
     support.Role = place.Role;

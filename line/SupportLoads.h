@@ -59,11 +59,6 @@ TSectionCable MakeSectionCable(TFpGuard& guard, double rulingSpan, const TSiteCl
                                int row, const TCableCandidate& cable,
                                const TCandidateResults& results);
 
-// The wind per metre a support takes from a section's cable in case c (index in kSupportCases),
-// N/m, with the span length coefficient Kl of the support's wind span: the six cases under WIce,
-// the seventh under W0 (PUE-7 2.5.52).
-double SupportWindLoad(TFpGuard& guard, const TSectionCable& cable, size_t c, double windSpan);
-
 enum class TSupportRole {
     srAnchor,     // takes the difference of the tensions on its two sides
     srSuspension, // carries the cable between two spans of one section

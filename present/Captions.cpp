@@ -36,7 +36,6 @@ constexpr std::array<TCaseCaptions, kLoadCaseCount> kCaseCaptions = {{
 // The seventh case of the support loads.
 constexpr TCaseCaptions kWindW0Captions = {TLoadCaseKind::lcWindNoIce, "", "", "Ветер W0",
                                            "wind_w0"};
-constexpr std::string_view kWindW0Title = "Максимальный ветер (W0)";
 
 constexpr bool CaptionsStandAtTheirKind() {
     for (size_t i = 0; i < kCaseCaptions.size(); ++i) {
@@ -92,11 +91,6 @@ const TCaseCaptions& SupportCaptionsOf(size_t c) {
 }
 
 } // namespace
-
-std::string SupportCaseTitle(size_t c) {
-    return c < kCaseCaptions.size() ? LoadCaseTitle(kCaseCaptions[c].Kind)
-                                    : std::string(kWindW0Title);
-}
 
 std::string_view SupportCaseShortCaption(size_t c) {
     return SupportCaptionsOf(c).ShortCaption;

@@ -45,8 +45,7 @@ std::string_view LoadCaseShortCaption(TLoadCaseKind kind);
 std::string_view LoadCaseMachineName(TLoadCaseKind kind);
 
 // The seven cases of the support loads (index c in the order of kSupportCases): the six above,
-// then the greatest wind W0 on the bare cable, "Максимальный ветер (W0)", "Ветер W0", wind_w0.
-std::string SupportCaseTitle(size_t c);
+// then the greatest wind W0 on the bare cable, "Ветер W0", wind_w0.
 std::string_view SupportCaseShortCaption(size_t c);
 std::string_view SupportCaseMachineName(size_t c);
 // Why the seventh case is there: one line for the note.

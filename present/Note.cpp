@@ -10,8 +10,6 @@
 #include "present/SpanDrawing.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 
 namespace cable {
 namespace {
