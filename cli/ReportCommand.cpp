@@ -33,10 +33,8 @@ int RunRouteReport(const TReportOptions& o) {
         return CalcFailure(RouteStopText(*design));
     }
     TRouteReportData data = CollectRouteReport(std::move(*design));
-    for (const TSectionStringing& stringing : data.Stringings) {
-        if (!stringing.Ok()) {
-            return CalcFailure(stringing.Fault);
-        }
+    if (!data.Ok()) {
+        return CalcFailure(data.Fault());
     }
     data.Project = o.Request.Project;
     data.Line = o.Request.Line;

@@ -36,12 +36,9 @@ int RunRoute(const TRouteOptions& o) {
     if (route.Outcome == TRouteOutcome::roFault) {
         return CalcFailure(RouteStopText(*design));
     }
-    std::vector<TSectionStringing> stringings;
-    for (size_t k = 0; k < route.Sections.size(); ++k) {
-        stringings.push_back(ComputeRouteStringing(route, k, temperatures));
-        if (!stringings.back().Ok()) {
-            return CalcFailure(stringings.back().Fault);
-        }
+    const std::vector<TSectionStringing> stringings = ComputeRouteStringings(route, temperatures);
+    if (!stringings.empty() && !stringings.back().Ok()) {
+        return CalcFailure(stringings.back().Fault);
     }
     const TDocument answer = RouteAnswer(*design, stringings, ".");
     if (o.Csv) {

@@ -352,11 +352,22 @@ std::vector<double> SectionLengths(const TRoute& route, size_t section) {
     return lengths;
 }
 
-TSectionStringing ComputeRouteStringing(const TRoute& route, size_t section,
-                                        const std::vector<double>& temperatures) {
-    const TRouteSection& at = route.Sections.at(section);
-    return ScaleStringing(ComputeStringing(at.Input, route.Row, route.Cable, temperatures),
-                          SectionLengths(route, section), at.RulingSpan, route.Row);
+std::vector<TSectionStringing> ComputeRouteStringings(const TRoute& route,
+                                                      const std::vector<double>& temperatures) {
+    std::vector<TSectionStringing> stringings;
+    if (!route.Ok()) {
+        return stringings;
+    }
+    for (size_t k = 0; k < route.Sections.size(); ++k) {
+        const TRouteSection& section = route.Sections[k];
+        stringings.push_back(
+            ScaleStringing(ComputeStringing(section.Input, route.Row, route.Cable, temperatures),
+                           SectionLengths(route, k), section.RulingSpan, route.Row));
+        if (!stringings.back().Ok()) {
+            break;
+        }
+    }
+    return stringings;
 }
 
 } // namespace cable

@@ -124,9 +124,10 @@ std::vector<TGroundPoint> RouteGround(std::span<const TRouteSupport> supports,
 // The lengths of a section's spans, m, in their order.
 std::vector<double> SectionLengths(const TRoute& route, size_t section);
 
-// The stringing table of one section of the route: the route's cable on the section's ruling span
-// at each temperature, and in each of its spans the sag scaled from it. route must be Ok().
-TSectionStringing ComputeRouteStringing(const TRoute& route, size_t section,
-                                        const std::vector<double>& temperatures);
+// The stringing tables of the route's sections, in order: the route's cable on each section's
+// ruling span at each temperature, and in each of its spans the sag scaled from it. They end at
+// the first that stopped with a fault; none unless the route is Ok().
+std::vector<TSectionStringing> ComputeRouteStringings(const TRoute& route,
+                                                      const std::vector<double>& temperatures);
 
 } // namespace cable

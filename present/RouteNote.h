@@ -21,6 +21,10 @@ struct TRouteReportData {
     std::string Line;
     std::string Author;
     std::chrono::year_month_day Date = Today();
+
+    // Whether a stringing table stopped with a fault, which the note then cannot show.
+    bool Ok() const { return Stringings.empty() || Stringings.back().Ok(); }
+    const TCalcFault& Fault() const { return Stringings.back().Fault; } // when not Ok()
 };
 
 // The width of a profile drawing on the note's A4 page, page units.

@@ -7,6 +7,14 @@
 #include "report/HtmlPage.h"
 
 namespace cable {
+namespace {
+
+// The temperatures of a note's stringing tables, °C: -50 to +50 in steps of 5.
+std::vector<double> NoteTemperatures() {
+    return TemperatureSteps(-50, 50, 5);
+}
+
+} // namespace
 
 TReportData CollectReport(const TReportRequest& request, std::string_view decimalSeparator) {
     TReportData data;
@@ -16,7 +24,7 @@ TReportData CollectReport(const TReportRequest& request, std::string_view decima
     } else {
         data.Section = RunSpan(request.Texts, decimalSeparator, TGiveUpFigures::gfStrongest);
     }
-    data.Stringing = ComputeSectionStringing(data.Section, TemperatureSteps(-50, 50, 5));
+    data.Stringing = ComputeSectionStringing(data.Section, NoteTemperatures());
     return data;
 }
 
@@ -33,13 +41,7 @@ std::string RenderHtmlReport(const TReportData& data) {
 TRouteReportData CollectRouteReport(TRouteDesign design) {
     TRouteReportData data;
     data.Design = std::move(design);
-    const TRoute& route = data.Design.Route;
-    if (route.Ok()) {
-        const std::vector<double> temperatures = TemperatureSteps(-50, 50, 5);
-        for (size_t k = 0; k < route.Sections.size(); ++k) {
-            data.Stringings.push_back(ComputeRouteStringing(route, k, temperatures));
-        }
-    }
+    data.Stringings = ComputeRouteStringings(data.Design.Route, NoteTemperatures());
     return data;
 }
 

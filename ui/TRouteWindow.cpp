@@ -398,11 +398,9 @@ void TRouteWindow::SaveReportClick() {
         return;
     }
     cable::TRouteReportData data = cable::CollectRouteReport(*design_);
-    for (const cable::TSectionStringing& stringing : data.Stringings) {
-        if (!stringing.Ok()) {
-            ShowErrorBox(this, cable::FaultMessage(stringing.Fault));
-            return;
-        }
+    if (!data.Ok()) {
+        ShowErrorBox(this, cable::FaultMessage(data.Fault()));
+        return;
     }
     data.Project = parameters_.Project.toStdString();
     data.Line = parameters_.Line.toStdString();
