@@ -82,10 +82,7 @@ TDocument SectionAnswer(const TSection& section, const TSectionStringing& string
          {SectionStringingTable(section.Lengths, stringing, 0, section.Lengths.size(),
                                 separator)}});
     const std::vector<std::string> names = SupportNumbers(section.Supports.size());
-    answer.Chapters.push_back(
-        {"Нагрузки от кабеля на опоры, кН: нормативные, без коэффициентов надежности",
-         {SupportLoadTable(section.Supports, names, separator),
-          TParagraph(std::string(SupportCaseW0Note()))}});
+    answer.Chapters.push_back(SupportLoadAnswerChapter(section.Supports, names, separator));
     return answer;
 }
 

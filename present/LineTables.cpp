@@ -6,6 +6,8 @@
 #include "present/Captions.h"
 #include "present/NumberFormat.h"
 
+#include <algorithm>
+
 namespace cable {
 namespace {
 
@@ -207,6 +209,26 @@ std::vector<std::string> SupportNumbers(size_t count) {
 
 std::string_view SupportKindText(TSupportRole role) {
     return role == TSupportRole::srAnchor ? kAnchorKindText : kSuspensionKindText;
+}
+
+std::vector<TBlock> SectionStringingTables(std::span<const double> lengths,
+                                           const TSectionStringing& stringing,
+                                           std::string_view separator) {
+    constexpr size_t kSpansPerTable = 10;
+    std::vector<TBlock> tables;
+    for (size_t first = 0; first < lengths.size(); first += kSpansPerTable) {
+        tables.emplace_back(SectionStringingTable(lengths, stringing, first,
+                                                  std::min(lengths.size(), first + kSpansPerTable),
+                                                  separator));
+    }
+    return tables;
+}
+
+TChapter SupportLoadAnswerChapter(std::span<const TSupport> supports,
+                                  std::span<const std::string> names, std::string_view separator) {
+    return {"Нагрузки от кабеля на опоры, кН: нормативные, без коэффициентов надежности",
+            {SupportLoadTable(supports, names, separator),
+             TParagraph(std::string(SupportCaseW0Note()))}};
 }
 
 TTable SupportLoadTable(std::span<const TSupport> supports, std::span<const std::string> names,

@@ -67,6 +67,10 @@ TTable StringingTable(const std::vector<TStringingPoint>& points, std::string_vi
 // (the section's, in its order), the tension.
 TTable SectionStringingTable(std::span<const double> lengths, const TSectionStringing& stringing,
                              size_t firstSpan, size_t lastSpan, std::string_view separator);
+// The same for all the spans in tables of at most ten spans each, to fit a page's width.
+std::vector<TBlock> SectionStringingTables(std::span<const double> lengths,
+                                           const TSectionStringing& stringing,
+                                           std::string_view separator);
 
 // The names of a section's supports: their numbers from 1.
 std::vector<std::string> SupportNumbers(size_t count);
@@ -80,6 +84,10 @@ std::string_view SupportKindText(TSupportRole role);
 // support); grouped by support. names holds one per support.
 TTable SupportLoadTable(std::span<const TSupport> supports, std::span<const std::string> names,
                         std::string_view separator);
+// The support loads as the command line's chapter: its heading, the table and the note on the
+// seventh case.
+TChapter SupportLoadAnswerChapter(std::span<const TSupport> supports,
+                                  std::span<const std::string> names, std::string_view separator);
 
 // The same loads as CSV, one row per support and case: support,chainage,kind,case,weight_span,
 // wind_span,vertical,transverse,longitudinal,uplift; chainage and spans in m rounded to hundredths,

@@ -27,9 +27,6 @@ std::string Figure(double v) {
     return FormatSignificant(v, 4, ".");
 }
 
-// The most spans one stringing table shows side by side on the page's width.
-constexpr size_t kSpansPerStringingTable = 10;
-
 TTable RequestTable(const TReportData& data) {
     const TReportRequest& request = data.Request;
     const TInputTexts& t = request.Texts;
@@ -143,12 +140,7 @@ TChapter StringingChapter(const TReportData& data) {
         chapter.Blocks.emplace_back(StringingTable(data.Stringing.Ruling.Points, "."));
         return chapter;
     }
-    const size_t spans = data.Section.Lengths.size();
-    for (size_t first = 0; first < spans; first += kSpansPerStringingTable) {
-        chapter.Blocks.emplace_back(
-            SectionStringingTable(data.Section.Lengths, data.Stringing, first,
-                                  std::min(spans, first + kSpansPerStringingTable), "."));
-    }
+    chapter.Blocks = SectionStringingTables(data.Section.Lengths, data.Stringing, ".");
     return chapter;
 }
 

@@ -7,8 +7,6 @@
 #include "present/Messages.h"
 #include "present/NumberFormat.h"
 
-#include <algorithm>
-
 namespace cable {
 namespace {
 
@@ -210,8 +208,6 @@ std::string RouteStopText(const TRouteDesign& design) {
 std::vector<TChapter> RouteStringingChapters(const TRouteDesign& design,
                                              const std::vector<TSectionStringing>& stringings,
                                              std::string_view separator) {
-    // The most spans one stringing table shows side by side.
-    constexpr size_t kSpansPerTable = 10;
     const TRoute& route = design.Route;
     std::vector<TChapter> chapters;
     for (size_t k = 0; k < route.Sections.size() && k < stringings.size(); ++k) {
@@ -222,13 +218,8 @@ std::vector<TChapter> RouteStringingChapters(const TRouteDesign& design,
                              ", приведенный пролет " +
                              FormatRounded(section.RulingSpan, separator) +
                              " м: стрела провиса в пролетах, м",
-                         {},
+                         SectionStringingTables(lengths, stringings[k], separator),
                          TChapterLayout::clKeepTogether};
-        for (size_t first = 0; first < lengths.size(); first += kSpansPerTable) {
-            chapter.Blocks.emplace_back(
-                SectionStringingTable(lengths, stringings[k], first,
-                                      std::min(lengths.size(), first + kSpansPerTable), separator));
-        }
         chapters.push_back(std::move(chapter));
     }
     return chapters;
@@ -264,11 +255,8 @@ TDocument RouteAnswer(const TRouteDesign& design, const std::vector<TSectionStri
     for (TChapter& chapter : RouteStringingChapters(design, stringings, separator)) {
         answer.Chapters.push_back(std::move(chapter));
     }
-    const std::vector<std::string> names = RouteSupportNames(design);
     answer.Chapters.push_back(
-        {"Нагрузки от кабеля на опоры, кН: нормативные, без коэффициентов надежности",
-         {SupportLoadTable(route.Supports, names, separator),
-          TParagraph(std::string(SupportCaseW0Note()))}});
+        SupportLoadAnswerChapter(route.Supports, RouteSupportNames(design), separator));
     return answer;
 }
 
