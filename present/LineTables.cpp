@@ -278,15 +278,16 @@ TTable SupportLoadCsvTable(std::span<const TSupport> supports, std::span<const s
                                   FormatRounded(load.WeightSpan, separator),
                                   FormatRounded(support.WindSpan, separator),
                                   Load(load.Vertical, separator), Load(load.Transverse, separator),
-                                  Load(load.Longitudinal, separator),
-                                  load.Vertical < 0 ? "yes" : "no"});
+                                  Load(load.Longitudinal, separator), load.Uplift ? "yes" : "no"});
         }
     }
     return table;
 }
 
-std::string FarSpanWarning(double span, double rulingSpan, std::string_view separator) {
+std::string FarSpanWarning(double span, double rulingSpan, std::string_view separator,
+                           std::string_view supports) {
     return "Пролет " + FormatGeneral(span, separator) + " м " +
+           (supports.empty() ? "" : "(опоры " + std::string(supports) + ") ") +
            (span < rulingSpan ? "короче половины" : "длиннее полутора") + " приведенного пролета " +
            FormatRounded(rulingSpan, separator) +
            " м: стрелы провиса и тяжение приведенного пролета для него не действуют, пролет "

@@ -95,8 +95,10 @@ TChapter SupportLoadAnswerChapter(std::span<const TSupport> supports,
 TTable SupportLoadCsvTable(std::span<const TSupport> supports, std::span<const std::string> names);
 
 // The warnings of spans so far from their ruling span that its figures do not hold for them:
-// "Пролет 30 м короче половины приведенного пролета 176.55 м: ...".
-std::string FarSpanWarning(double span, double rulingSpan, std::string_view separator);
+// "Пролет 30 м короче половины приведенного пролета 176.55 м: ..."; on a route with the span's
+// supports, "Пролет 30 м (опоры 3–4) короче половины ...".
+std::string FarSpanWarning(double span, double rulingSpan, std::string_view separator,
+                           std::string_view supports = {});
 
 // Longest spans by level: "—" where no span fits; with marked, "*" after a span the ground (or
 // the clearance) limits below what the strength allows.

@@ -26,10 +26,7 @@ TTable RouteRequestTable(const TRouteDesign& design) {
     table.Columns = {"Величина", "Значение"};
     table.Rows = {
         {"Опор на трассе", std::to_string(design.Supports.size())},
-        {"Длина трассы, м", FormatRounded(static_cast<double>(static_cast<long double>(
-                                                                  design.Supports.back().Chainage) -
-                                                              design.Supports.front().Chainage),
-                                          ".")},
+        {"Длина трассы, м", FormatRounded(RouteLength(design), ".")},
         {"Стрела провиса при t=20С, % от длины", t.SagPercent},
         {"Район по ветровому давлению", t.WindRegion},
         {"Район по гололеду", t.IceRegion},

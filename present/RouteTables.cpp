@@ -15,12 +15,6 @@ std::string SupportRun(const TRouteDesign& design, size_t first, size_t last) {
     return design.Supports.at(first).Name + "–" + design.Supports.at(last).Name;
 }
 
-// The route's length, m: from its first support to its last.
-long double RouteLength(const TRouteDesign& design) {
-    return static_cast<long double>(design.Supports.back().Chainage) -
-           design.Supports.front().Chainage;
-}
-
 std::vector<std::string> SpanCaseColumns(std::initializer_list<const char*> first) {
     std::vector<std::string> columns(first.begin(), first.end());
     for (const TLoadCase& c : kLoadCases) {
@@ -68,6 +62,11 @@ std::vector<std::string> RouteSupportNames(const TRouteDesign& design) {
     return names;
 }
 
+double RouteLength(const TRouteDesign& design) {
+    return static_cast<double>(static_cast<long double>(design.Supports.back().Chainage) -
+                               design.Supports.front().Chainage);
+}
+
 std::string SpanName(const TRouteDesign& design, size_t span) {
     return SupportRun(design, span, span + 1);
 }
@@ -86,11 +85,8 @@ std::vector<std::string> RouteWarnings(const TRouteDesign& design, std::string_v
     for (size_t i = 0; i < route.Spans.size(); ++i) {
         const TRouteSpan& span = route.Spans[i];
         if (span.FarFromRuling) {
-            std::string warning =
-                FarSpanWarning(span.Length, route.Sections[span.Section].RulingSpan, separator);
-            const std::string lead = "Пролет " + FormatGeneral(span.Length, separator) + " м";
-            warning.insert(lead.size(), " (опоры " + SpanName(design, i) + ")");
-            warnings.push_back(std::move(warning));
+            warnings.push_back(FarSpanWarning(span.Length, route.Sections[span.Section].RulingSpan,
+                                              separator, SpanName(design, i)));
         }
     }
     return warnings;
@@ -231,7 +227,7 @@ TDocument RouteAnswer(const TRouteDesign& design, const std::vector<TSectionStri
     TDocument answer;
     answer.Head.emplace_back(TParagraph(
         "Трасса: опор " + std::to_string(design.Supports.size()) + ", длина " +
-        FormatRounded(static_cast<double>(RouteLength(design)), separator) + " м" +
+        FormatRounded(RouteLength(design), separator) + " м" +
         (route.Ok() ? ", анкерных участков " + std::to_string(route.Sections.size()) : "")));
     if (route.Outcome == TRouteOutcome::roGiveUp) {
         answer.Head.emplace_back(TParagraph(RouteStopText(design)));

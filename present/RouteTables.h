@@ -16,6 +16,9 @@ namespace cable {
 // The supports' names as the route file gives them.
 std::vector<std::string> RouteSupportNames(const TRouteDesign& design);
 
+// The route's length, m: from its first support's chainage to its last's.
+double RouteLength(const TRouteDesign& design);
+
 // "3–4": a span by its two supports' names.
 std::string SpanName(const TRouteDesign& design, size_t span);
 
