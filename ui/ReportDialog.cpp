@@ -10,8 +10,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QMessageBox>
 
 #include <system_error>
 
@@ -30,9 +28,4 @@ void WriteReport(QWidget* parent, const QString& path, const std::string& page) 
     if (const std::error_code error = cable::io::WriteFileWhole(file, page)) {
         ShowErrorBox(parent, cable::SaveFailureMessage(file, error.message()));
     }
-}
-
-void ShowErrorBox(QWidget* parent, const std::string& message) {
-    QMessageBox::critical(parent, QGuiApplication::applicationDisplayName(),
-                          QString::fromStdString(message), QMessageBox::Ok);
 }

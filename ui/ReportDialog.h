@@ -14,6 +14,3 @@ QString AskReportPath(QWidget* parent);
 
 // Writes a note's page to path as a whole; a failure shows the error box over parent.
 void WriteReport(QWidget* parent, const QString& path, const std::string& page);
-
-// The application's standard error box over parent: the message, an OK button, modal.
-void ShowErrorBox(QWidget* parent, const std::string& message);

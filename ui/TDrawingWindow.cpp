@@ -10,10 +10,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QGraphicsView>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLibrary>
-#include <QMessageBox>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -122,8 +120,6 @@ void TDrawingWindow::PrintClick() {
     if (const TPrintScene print = LoadPrintModule(error)) {
         print(&scene_, this);
     } else {
-        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
-                              QString::fromStdString(cable::PrintUnavailable(error.toStdString())),
-                              QMessageBox::Ok);
+        ShowErrorBox(this, cable::PrintUnavailable(error.toStdString()));
     }
 }

@@ -29,7 +29,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QStatusBar>
 
@@ -56,11 +55,6 @@ QFont PixelFont(QFont font, int pixels) {
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setPixelSize(pixels);
     return font;
-}
-
-// The separator of the user's locale, for the input texts and the results alike.
-std::string DecimalSeparator() {
-    return QLocale().decimalPoint().toStdString();
 }
 
 } // namespace
@@ -162,9 +156,9 @@ void TForm1::AttachAboutBox(TAboutBox& aboutBox) {
 
 void TForm1::Button1Click() {
     // One calculation, scaled to its span: the results, the warnings and the drawing all show it.
-    section_ = std::make_unique<cable::TSection>(
-        cable::RunSpan(CurrentTexts(), DecimalSeparator(), cable::TGiveUpFigures::gfLastExamined));
-    Show(cable::ShownTexts(section_->Calculation, DecimalSeparator()));
+    section_ = std::make_unique<cable::TSection>(cable::RunSpan(
+        CurrentTexts(), LocaleDecimalSeparator(), cable::TGiveUpFigures::gfLastExamined));
+    Show(cable::ShownTexts(section_->Calculation, LocaleDecimalSeparator()));
     ShowWarnings();
     ShowSpanDrawing();
     if (!section_->Ok()) {
@@ -178,7 +172,7 @@ void TForm1::ShowWarnings() {
         return;
     }
     // The warnings cable-calc prints under the verdict of the same request.
-    const std::string separator = DecimalSeparator();
+    const std::string separator = LocaleDecimalSeparator();
     warningLine_->ShowWarnings(
         cable::RequestAnswer(cable::ShownTexts(section_->Calculation, separator), *section_,
                              parameters_.Clearance, separator)
@@ -254,7 +248,7 @@ void TForm1::SaveReportClick() {
     request.Project = parameters_.Project.toStdString();
     request.Line = parameters_.Line.toStdString();
     request.Author = parameters_.Author.toStdString();
-    const cable::TReportData data = cable::CollectReport(request, DecimalSeparator());
+    const cable::TReportData data = cable::CollectReport(request, LocaleDecimalSeparator());
     if (!data.Ok()) {
         ShowErrorBox(this, cable::FaultMessage(data.Fault()));
         return;
@@ -318,7 +312,7 @@ void TForm1::OpenRouteClick() {
     }
     // The request as it stands but for its span and height, which come from the route.
     cable::TRouteDesign design =
-        cable::DesignRoute(CurrentTexts(), DecimalSeparator(), std::move(route.Supports),
+        cable::DesignRoute(CurrentTexts(), LocaleDecimalSeparator(), std::move(route.Supports),
                            std::move(profile.Points), parameters_.Clearance);
     const std::string stop = design.Route.Outcome == cable::TRouteOutcome::roFault
                                  ? cable::RouteStopText(design)
@@ -328,7 +322,7 @@ void TForm1::OpenRouteClick() {
             parameters_, [this] { return ChooseReportPath(); }, this);
     }
     routeWindow_->ShowRoute(std::move(design), QFileInfo(files->Route).fileName(),
-                            DecimalSeparator());
+                            LocaleDecimalSeparator());
     routeWindow_->show();
     routeWindow_->raise();
     routeWindow_->activateWindow();

@@ -8,11 +8,8 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
-#include <QMessageBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -69,12 +66,9 @@ void TParametersDialog::accept() {
     const QString typed = clearance_->text().trimmed();
     std::optional<double> clearance;
     if (!typed.isEmpty()) {
-        clearance = cable::ParseReal(typed.toStdString(), QLocale().decimalPoint().toStdString());
+        clearance = cable::ParseReal(typed.toStdString(), LocaleDecimalSeparator());
         if (!clearance || !(*clearance >= 0)) {
-            QMessageBox::critical(
-                this, QGuiApplication::applicationDisplayName(),
-                QString::fromStdString(cable::ClearanceRefusal(typed.toStdString())),
-                QMessageBox::Ok);
+            ShowErrorBox(this, cable::ClearanceRefusal(typed.toStdString()));
             clearance_->setFocus();
             clearance_->selectAll();
             return;

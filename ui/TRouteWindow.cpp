@@ -47,7 +47,6 @@ constexpr double kNotchFactor = 1.25;
 // A mark narrower than this is widened to it about its middle, page units.
 constexpr double kLeastMarkWidth = 12;
 // The red of the warnings, and the mark's blue.
-const QColor kWarningColour(0xbb, 0x00, 0x00);
 const QColor kMarkColour(0x2a, 0x6f, 0xdb, 0x30);
 
 QTableView* MakeTable(const char* name, TTableModel* model, QWidget* parent) {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TWarningLine.h"
 
+#include "ui/QtText.h"
+
 #include "present/WindowTexts.h"
 
 #include <QPainter>
@@ -10,7 +12,6 @@
 namespace {
 
 // The red of the drawing's clearance line.
-const QColor kWarningColour(0xbb, 0x00, 0x00);
 
 } // namespace
 

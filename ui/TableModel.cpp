@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TableModel.h"
 
+#include "ui/QtText.h"
+
 #include <QBrush>
 #include <QFont>
 
 namespace {
 
 // The red of the warnings.
-const QColor kAlarmColour(0xbb, 0x00, 0x00);
 
 } // namespace
 
@@ -61,7 +62,7 @@ QVariant TTableModel::data(const QModelIndex& index, int role) const {
         return static_cast<int>((RightAligned(column) ? Qt::AlignRight : Qt::AlignLeft) |
                                 Qt::AlignVCenter);
     case Qt::ForegroundRole:
-        return cell.Alarm ? QVariant(QBrush(kAlarmColour)) : QVariant();
+        return cell.Alarm ? QVariant(QBrush(kWarningColour)) : QVariant();
     case Qt::FontRole:
         if (cell.Alarm) {
             QFont font;
