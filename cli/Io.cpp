@@ -33,6 +33,7 @@ TReadChunk ReadChunksOf(std::istream& in, std::string name) {
 
 TReadChunk ReadChunksOf(std::FILE* file, std::string name) {
     return [file, name = std::move(name)](char* buffer, size_t size) -> size_t {
+        errno = 0;
         const size_t read = std::fread(buffer, 1, size, file);
         if (read < size && std::ferror(file)) {
             throw TIoError("read", name, errno != 0 ? errno : EIO);

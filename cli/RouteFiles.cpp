@@ -7,8 +7,6 @@
 #include "present/RouteMessages.h"
 
 #include <iostream>
-#include <string_view>
-#include <system_error>
 
 namespace cable::cli {
 namespace {
@@ -17,9 +15,8 @@ namespace {
 template <class Read> auto ReadTable(Read read, const std::string& path) {
     try {
         return read(path);
-    } catch (const std::system_error& e) {
-        const bool opening = std::string_view(e.what()).substr(0, 4) == "open";
-        throw TIoError(opening ? "open" : "read", path, e.code().value());
+    } catch (const TRouteFileError& e) {
+        throw TIoError(e.Action, path, e.code().value());
     }
 }
 

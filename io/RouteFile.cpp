@@ -30,15 +30,16 @@ template <class Reader, class Input> Input ReadTable(const std::string& path) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(io::OpenUtf8Path(path, "rb"),
                                                          &std::fclose);
     if (!file) {
-        throw std::system_error(errno, std::generic_category(), "open");
+        throw TRouteFileError("open", errno);
     }
     std::optional<Reader> reader;
     std::vector<TRouteError> errors;
     int row = 0;
     const auto read = [&](char* buffer, size_t size) {
+        errno = 0;
         const size_t got = std::fread(buffer, 1, size, file.get());
         if (got < size && std::ferror(file.get())) {
-            throw std::system_error(errno != 0 ? errno : EIO, std::generic_category(), "read");
+            throw TRouteFileError("read", errno != 0 ? errno : EIO);
         }
         return got;
     };

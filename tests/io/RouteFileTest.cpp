@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -74,10 +75,14 @@ TEST_F(RouteFileTest, BrokenCsvNamesItsRow) {
     EXPECT_TRUE(input.Supports.empty());
 }
 
-TEST_F(RouteFileTest, AMissingFileIsASystemError) {
-    EXPECT_THROW(
-        ReadRouteFile((std::filesystem::path(::testing::TempDir()) / "cable-no-such.csv").string()),
-        std::system_error);
+TEST_F(RouteFileTest, AMissingFileCannotBeOpened) {
+    try {
+        ReadRouteFile((std::filesystem::path(::testing::TempDir()) / "cable-no-such.csv").string());
+        FAIL() << "read a file that is not there";
+    } catch (const TRouteFileError& e) {
+        EXPECT_STREQ(e.Action, "open");
+        EXPECT_EQ(e.code().value(), ENOENT);
+    }
 }
 
 } // namespace
