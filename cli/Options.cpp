@@ -100,14 +100,15 @@ void CollectOptionNames(const CLI::App& app, std::set<std::string>& names) {
     }
 }
 
-void CheckValuesAreNoOptionNames(CLI::App& app, const CLI::Validator& notAnOptionName) {
+// Calls visit with every option of app and its subcommands that takes a value.
+template <class Visit> void ForEachValueOption(CLI::App& app, const Visit& visit) {
     for (CLI::Option* option : app.get_options()) {
         if (option->get_expected_min() > 0 || option->get_expected_max() > 0) {
-            option->check(notAnOptionName);
+            visit(*option);
         }
     }
     for (CLI::App* sub : app.get_subcommands({})) {
-        CheckValuesAreNoOptionNames(*sub, notAnOptionName);
+        ForEachValueOption(*sub, visit);
     }
 }
 
@@ -230,24 +231,19 @@ void AddSupportsCsvOption(CLI::App& app, std::string& path) {
 }
 
 void RequireUtf8Values(CLI::App& app) {
-    for (CLI::Option* option : app.get_options()) {
-        if (option->get_expected_min() > 0 || option->get_expected_max() > 0) {
-            // Thrown, not returned: CLI11 would print a returned message as its own error, without
-            // the tool's name before it.
-            const std::string name = option->get_name();
-            option->check(CLI::Validator(
-                [name](std::string& value) -> std::string {
-                    if (const std::optional<size_t> at = FindInvalidUtf8(value)) {
-                        throw TUsageError(name + ": " + InvalidUtf8Message(*at));
-                    }
-                    return {};
-                },
-                "", "UTF-8"));
-        }
-    }
-    for (CLI::App* sub : app.get_subcommands({})) {
-        RequireUtf8Values(*sub);
-    }
+    ForEachValueOption(app, [](CLI::Option& option) {
+        // Thrown, not returned: CLI11 would print a returned message as its own error, without
+        // the tool's name before it.
+        const std::string name = option.get_name();
+        option.check(CLI::Validator(
+            [name](std::string& value) -> std::string {
+                if (const std::optional<size_t> at = FindInvalidUtf8(value)) {
+                    throw TUsageError(name + ": " + InvalidUtf8Message(*at));
+                }
+                return {};
+            },
+            "", "UTF-8"));
+    });
 }
 
 void RejectOptionNamesAsValues(CLI::App& app) {
@@ -261,7 +257,7 @@ void RejectOptionNamesAsValues(CLI::App& app) {
                                           : std::string();
         },
         "", "not an option name");
-    CheckValuesAreNoOptionNames(app, notAnOptionName);
+    ForEachValueOption(app, [&](CLI::Option& option) { option.check(notAnOptionName); });
 }
 
 int CalcFailure(const std::string& message) {
