@@ -15,28 +15,15 @@
 namespace cable {
 namespace {
 
-// A text as typed, with a NUL byte and each byte that is not UTF-8 shown as U+FFFD.
-std::string Typed(const std::string& text) {
-    std::string shown;
-    for (char c : ReplaceInvalidUtf8(text)) {
-        if (c == '\0') {
-            shown += "\uFFFD";
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
-}
-
 std::string ConversionMessage(const std::string& text, const char* what) {
-    return "'" + Typed(text) + "' is not a valid " + what + " value";
+    return "'" + ShownText(text) + "' is not a valid " + what + " value";
 }
 
 // "<what>: «TEXT». Выберите один из: a, b, c"
 std::string UnknownItem(std::string_view what, const std::string& text,
                         const std::vector<std::string_view>& items) {
     std::string message(what);
-    message += ": «" + Typed(text) + "». Выберите один из: ";
+    message += ": «" + ShownText(text) + "». Выберите один из: ";
     for (size_t i = 0; i < items.size(); ++i) {
         message += i > 0 ? ", " : "";
         message += items[i];

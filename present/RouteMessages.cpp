@@ -11,15 +11,7 @@ namespace {
 
 // A field as read, in «», a NUL byte and any byte that is not UTF-8 shown as U+FFFD.
 std::string Quoted(std::string_view text) {
-    std::string quoted = "«";
-    for (char c : ReplaceInvalidUtf8(text)) {
-        if (c == '\0') {
-            quoted += "\uFFFD";
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "»";
+    return "«" + ShownText(text) + "»";
 }
 
 } // namespace

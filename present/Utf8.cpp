@@ -81,4 +81,16 @@ std::string ReplaceInvalidUtf8(std::string_view text) {
     return replaced;
 }
 
+std::string ShownText(std::string_view text) {
+    std::string shown;
+    for (char c : ReplaceInvalidUtf8(text)) {
+        if (c == '\0') {
+            shown += "\uFFFD";
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 } // namespace cable

@@ -22,4 +22,8 @@ std::optional<std::size_t> FindInvalidUtf8(std::string_view text);
 // Well-formed text comes back as it is.
 std::string ReplaceInvalidUtf8(std::string_view text);
 
+// A text as a message quotes what was typed or read: each byte that is not UTF-8, and a NUL byte,
+// shown as U+FFFD.
+std::string ShownText(std::string_view text);
+
 } // namespace cable
