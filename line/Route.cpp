@@ -13,20 +13,20 @@ namespace {
 
 using LD = long double;
 
-// The supports where sections begin and end: the first, every anchor, the last.
+// Whether support j ends sections: the first, the last and every anchor support.
+bool IsAnchor(std::span<const TRouteSupport> supports, size_t j) {
+    return j == 0 || j + 1 == supports.size() || supports[j].Role == TSupportRole::srAnchor;
+}
+
+// The supports where sections begin and end, in the route's order.
 std::vector<size_t> SectionEnds(std::span<const TRouteSupport> supports) {
-    std::vector<size_t> ends = {0};
-    for (size_t j = 1; j + 1 < supports.size(); ++j) {
-        if (supports[j].Role == TSupportRole::srAnchor) {
+    std::vector<size_t> ends;
+    for (size_t j = 0; j < supports.size(); ++j) {
+        if (IsAnchor(supports, j)) {
             ends.push_back(j);
         }
     }
-    ends.push_back(supports.size() - 1);
     return ends;
-}
-
-bool IsAnchor(std::span<const TRouteSupport> supports, size_t j) {
-    return j == 0 || j + 1 == supports.size() || supports[j].Role == TSupportRole::srAnchor;
 }
 
 // MeanHeight, m: the mean attachment height of the section's supports.
@@ -238,7 +238,6 @@ void SupportFigures(TFpGuard& guard, std::span<const TRouteSupport> supports,
         at.Chainage = supports[j].Chainage;
         at.Level = levels[j];
         at.Angle = supports[j].Angle;
-        at.End = j == 0 || j == last;
         if (j > 0) {
             at.Back = {lengths[j - 1], levels[j - 1],
                        &route.Sections[route.Spans[j - 1].Section].Cable};

@@ -69,7 +69,6 @@ TSupport ComputeSupport(TFpGuard& guard, const TSupportPlace& place) {
     support.Role = place.Role;
     support.Chainage = place.Chainage;
     support.Level = place.Level;
-    support.End = place.End;
     support.BackSpan = place.Back.Cable != nullptr ? place.Back.Span : 0;
     support.AheadSpan = place.Ahead.Cable != nullptr ? place.Ahead.Span : 0;
     // WindSpan, m: half the sum of the adjacent spans.
@@ -116,7 +115,6 @@ std::vector<TSupport> ComputeLevelSupports(TFpGuard& guard, std::span<const doub
         TSupportPlace place;
         const bool end = j == 0 || j == spans.size();
         place.Role = end ? TSupportRole::srAnchor : TSupportRole::srSuspension;
-        place.End = end;
         place.Chainage = chainage;
         place.Level = level;
         if (j > 0) {

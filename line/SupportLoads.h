@@ -82,7 +82,6 @@ struct TSupport {
     double BackSpan = 0;  // m, the span before the support; 0 at the first
     double AheadSpan = 0; // m, the span after it; 0 at the last
     double WindSpan = 0;  // m, (BackSpan + AheadSpan) / 2
-    bool End = false;     // the first or the last support of the list
     std::array<TSupportLoad, kSupportCaseCount> Loads{}; // by TSupportCase
 };
 
@@ -99,7 +98,6 @@ struct TSupportPlace {
     double Chainage = 0; // m
     double Level = 0;    // m, the attachment level z
     double Angle = 0;    // degrees, the line's deviation at the support
-    bool End = false;
     TSupportSide Back;
     TSupportSide Ahead;
 };

@@ -156,12 +156,12 @@ TEST(SupportLoads, SectionCarriesItsWholeWeight) {
     const double length = std::accumulate(spans.begin(), spans.end(), 0.0); // 355 m
     for (size_t c = 0; c < kSupportCases.size(); ++c) {
         double vertical = 0;
-        for (const TSupport& support : section.Supports) {
+        for (size_t j = 0; j < section.Supports.size(); ++j) {
+            const TSupport& support = section.Supports[j];
+            const bool end = j == 0 || j + 1 == section.Supports.size();
             vertical += support.Loads[c].Vertical;
-            EXPECT_EQ(support.Loads[c].Longitudinal,
-                      support.End ? section.Cable.Case(c).Tension : 0);
-            EXPECT_EQ(support.Role,
-                      support.End ? TSupportRole::srAnchor : TSupportRole::srSuspension);
+            EXPECT_EQ(support.Loads[c].Longitudinal, end ? section.Cable.Case(c).Tension : 0);
+            EXPECT_EQ(support.Role, end ? TSupportRole::srAnchor : TSupportRole::srSuspension);
         }
         EXPECT_NEAR(vertical, section.Cable.Case(c).Load.Vertical * length / 1000, 1e-12);
     }
