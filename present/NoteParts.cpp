@@ -54,12 +54,19 @@ TTable NoteTitleBlock(const std::string& project, const std::string& line,
     return table;
 }
 
-TTable SiteTable(const TSiteClimate& s) {
-    const auto g = [](double v) { return FormatGeneral(v, "."); };
+std::vector<std::string> SiteColumns() {
+    return {"W0, Па", "Wг, Па", "Cx", "αw", "Kl", "Kw", "bэ, мм", "Ki", "Kd"};
+}
+
+TTableRow SiteRow(const TSiteClimate& s) {
+    return {General(s.W0), General(s.WIce),    General(s.Cx), General(s.AlphaW), General(s.Kl),
+            General(s.Kw), General(s.IceWall), General(s.Ki), General(s.Kd)};
+}
+
+TTable SiteTable(const TSiteClimate& site) {
     TTable table;
-    table.Columns = {"W0, Па", "Wг, Па", "Cx", "αw", "Kl", "Kw", "bэ, мм", "Ki", "Kd"};
-    table.Rows.push_back({g(s.W0), g(s.WIce), g(s.Cx), g(s.AlphaW), g(s.Kl), g(s.Kw), g(s.IceWall),
-                          g(s.Ki), g(s.Kd)});
+    table.Columns = SiteColumns();
+    table.Rows.push_back(SiteRow(site));
     return table;
 }
 

@@ -17,7 +17,10 @@ namespace cable {
 TTable NoteTitleBlock(const std::string& project, const std::string& line,
                       const std::string& author, std::chrono::year_month_day date);
 
-// The site's coefficients of PUE-7 chapter 2.5 in one row.
+// The site's coefficients of PUE-7 chapter 2.5 in one row: the columns' headings and the row's
+// figures, and the table of the two.
+std::vector<std::string> SiteColumns();
+TTableRow SiteRow(const TSiteClimate& site);
 TTable SiteTable(const TSiteClimate& site);
 
 // A cable's data: its family and row, its loads, dimensions and the family's criterion factor.

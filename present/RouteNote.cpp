@@ -13,10 +13,6 @@
 namespace cable {
 namespace {
 
-std::string General(double v) {
-    return FormatGeneral(v, ".");
-}
-
 // The request's texts as typed (its span and height come from the route), the route's supports
 // and length, and the clearance required where a support names none.
 TTable RouteRequestTable(const TRouteDesign& design) {
@@ -44,12 +40,12 @@ TTable RouteRequestTable(const TRouteDesign& design) {
 TTable SectionSiteTable(const TRouteDesign& design) {
     TTable table;
     table.Style = TTableStyle::tsWideFigures;
-    table.Columns = {"Участок", "W0, Па", "Wг, Па", "Cx", "αw", "Kl", "Kw", "bэ, мм", "Ki", "Kd"};
+    table.Columns = SiteColumns();
+    table.Columns.insert(table.Columns.begin(), "Участок");
     for (size_t k = 0; k < design.Route.Sections.size(); ++k) {
-        const TSiteClimate& s = design.Route.Sections[k].Cable.Site;
-        table.Rows.push_back({std::to_string(k + 1), General(s.W0), General(s.WIce), General(s.Cx),
-                              General(s.AlphaW), General(s.Kl), General(s.Kw), General(s.IceWall),
-                              General(s.Ki), General(s.Kd)});
+        TTableRow row = SiteRow(design.Route.Sections[k].Cable.Site);
+        row.insert(row.begin(), TCell(std::to_string(k + 1)));
+        table.Rows.push_back(std::move(row));
     }
     return table;
 }
