@@ -11,15 +11,6 @@
 namespace cable::cli {
 namespace {
 
-// The table of the file, or a TIoError naming it.
-template <class Read> auto ReadTable(Read read, const std::string& path) {
-    try {
-        return read(path);
-    } catch (const TRouteFileError& e) {
-        throw TIoError(e.Action, path, e.code().value());
-    }
-}
-
 // Every error of a table on standard error; whether there was none.
 bool ReportErrors(const std::vector<TRouteError>& errors) {
     std::string text;
@@ -35,16 +26,18 @@ bool ReportErrors(const std::vector<TRouteError>& errors) {
 std::optional<TRouteDesign> ReadRouteDesign(const TInputTexts& texts, const std::string& routePath,
                                             const std::string& profilePath,
                                             std::optional<double> clearance) {
-    TRouteInput route = ReadTable(ReadRouteFile, routePath);
-    TProfileInput profile;
-    if (!profilePath.empty()) {
-        profile = ReadTable(ReadProfileFile, profilePath);
+    TRouteTables tables;
+    try {
+        tables = ReadRouteTables(routePath, profilePath);
+    } catch (const TRouteFileError& e) {
+        throw TIoError(e.Action, e.Path, e.code().value());
     }
-    const bool routeOk = ReportErrors(route.Errors);
-    if (!ReportErrors(profile.Errors) || !routeOk) {
+    const bool routeOk = ReportErrors(tables.Route.Errors);
+    if (!ReportErrors(tables.Profile.Errors) || !routeOk) {
         return std::nullopt;
     }
-    return DesignRoute(texts, ".", std::move(route.Supports), std::move(profile.Points), clearance);
+    return DesignRoute(texts, ".", std::move(tables.Route.Supports),
+                       std::move(tables.Profile.Points), clearance);
 }
 
 } // namespace cable::cli

@@ -30,7 +30,7 @@ template <class Reader, class Input> Input ReadTable(const std::string& path) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(io::OpenUtf8Path(path, "rb"),
                                                          &std::fclose);
     if (!file) {
-        throw TRouteFileError("open", errno);
+        throw TRouteFileError("open", path, errno);
     }
     std::optional<Reader> reader;
     std::vector<TRouteError> errors;
@@ -39,7 +39,7 @@ template <class Reader, class Input> Input ReadTable(const std::string& path) {
         errno = 0;
         const size_t got = std::fread(buffer, 1, size, file.get());
         if (got < size && std::ferror(file.get())) {
-            throw TRouteFileError("read", errno != 0 ? errno : EIO);
+            throw TRouteFileError("read", path, errno != 0 ? errno : EIO);
         }
         return got;
     };
@@ -106,6 +106,15 @@ TRouteInput ReadRouteFile(const std::string& path) {
 
 TProfileInput ReadProfileFile(const std::string& path) {
     return ReadTable<TProfileReader, TProfileInput>(path);
+}
+
+TRouteTables ReadRouteTables(const std::string& routePath, const std::string& profilePath) {
+    TRouteTables tables;
+    tables.Route = ReadRouteFile(routePath);
+    if (!profilePath.empty()) {
+        tables.Profile = ReadProfileFile(profilePath);
+    }
+    return tables;
 }
 
 } // namespace cable

@@ -32,7 +32,6 @@
 #include <QMenu>
 #include <QStatusBar>
 
-#include <system_error>
 
 // The resources live in this static library; registering them twice is harmless.
 static void InitCableUiResources() {
@@ -292,28 +291,22 @@ void TForm1::OpenRouteClick() {
     // Both files read, every bad row of either reported, before anything is designed.
     const std::string routePath = files->Route.toStdString(); // UTF-8
     const std::string profilePath = files->Profile.toStdString();
-    cable::TRouteInput route;
-    cable::TProfileInput profile;
-    std::string reading = routePath;
+    cable::TRouteTables tables;
     try {
-        route = cable::ReadRouteFile(routePath);
-        if (!profilePath.empty()) {
-            reading = profilePath;
-            profile = cable::ReadProfileFile(profilePath);
-        }
-    } catch (const std::system_error& e) {
-        ShowErrorBox(this, cable::ReadFailureMessage(reading, e.code().message()));
+        tables = cable::ReadRouteTables(routePath, profilePath);
+    } catch (const cable::TRouteFileError& e) {
+        ShowErrorBox(this, cable::ReadFailureMessage(e.Path, e.code().message()));
         return;
     }
-    if (!route.Ok() || !profile.Ok()) {
-        ShowErrorBox(
-            this, cable::RouteFilesRefusal(routePath, route.Errors, profilePath, profile.Errors));
+    if (!tables.Ok()) {
+        ShowErrorBox(this, cable::RouteFilesRefusal(routePath, tables.Route.Errors, profilePath,
+                                                    tables.Profile.Errors));
         return;
     }
     // The request as it stands but for its span and height, which come from the route.
-    cable::TRouteDesign design =
-        cable::DesignRoute(CurrentTexts(), LocaleDecimalSeparator(), std::move(route.Supports),
-                           std::move(profile.Points), parameters_.Clearance);
+    cable::TRouteDesign design = cable::DesignRoute(
+        CurrentTexts(), LocaleDecimalSeparator(), std::move(tables.Route.Supports),
+        std::move(tables.Profile.Points), parameters_.Clearance);
     const std::string stop = design.Route.Outcome == cable::TRouteOutcome::roFault
                                  ? cable::RouteStopText(design)
                                  : std::string();

@@ -76,11 +76,15 @@ TEST_F(RouteFileTest, BrokenCsvNamesItsRow) {
 }
 
 TEST_F(RouteFileTest, AMissingFileCannotBeOpened) {
+    const std::string route = File("support,chainage,ground,height\n1,0,0,10\n2,50,0,10\n");
+    const std::string missing =
+        (std::filesystem::path(::testing::TempDir()) / "cable-no-such.csv").string();
     try {
-        ReadRouteFile((std::filesystem::path(::testing::TempDir()) / "cable-no-such.csv").string());
-        FAIL() << "read a file that is not there";
+        ReadRouteTables(route, missing);
+        FAIL() << "read a profile that is not there";
     } catch (const TRouteFileError& e) {
         EXPECT_STREQ(e.Action, "open");
+        EXPECT_EQ(e.Path, missing);
         EXPECT_EQ(e.code().value(), ENOENT);
     }
 }
