@@ -64,7 +64,7 @@ enum class TQuantity {
     qSpanLength,      // horizontal distance between two supports
     qChainage,        // a support's or a point's distance along the line
     qMeanHeight,      // mean attachment height of a tension section's supports
-    qAttachmentLevel, // ground level plus attachment height
+    qAttachmentLevel, // ground level plus attachment height, and the rise from one to the next
     qGroundLevel,     // the ground between two points of the profile
     qCableLevel,      // the cable at a point of an inclined span
     qGroundClearance, // the cable above the ground at a point
