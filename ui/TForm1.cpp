@@ -32,7 +32,6 @@
 #include <QMenu>
 #include <QStatusBar>
 
-
 // The resources live in this static library; registering them twice is harmless.
 static void InitCableUiResources() {
     Q_INIT_RESOURCE(CableUi);
